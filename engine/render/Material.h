@@ -1,0 +1,44 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/core/Color.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+
+class Material;
+using MaterialPtr = std::shared_ptr<Material>;
+
+/// How a surface looks. `Lit` and `Unlit` read the colour "_Color" (translucent below alpha 1) and the
+/// texture; `Lit` also the floats "_Smoothness" and "_Emission". `Gradient` runs from "_Color_1" at the top
+/// of the view to "_Color_2" at its bottom.
+class Material : public Object {
+public:
+    enum class Shading { Lit, Unlit, Gradient };
+
+    Shading shading = Shading::Lit;
+    /// The asset path of a picture, or empty.
+    std::string texture;
+
+    static MaterialPtr Lit(Color color, float smoothness = 0);
+    static MaterialPtr Unlit(Color color, std::string texture = "");
+    static MaterialPtr Gradient(Color top, Color bottom);
+    MaterialPtr Copy() const { return std::make_shared<Material>(*this); }
+
+    Color color() const { return GetColor("_Color"); }
+    /// White when unset.
+    Color GetColor(std::string_view property) const;
+    void SetColor(const std::string& property, Color value) { colors_[property] = value; }
+    /// 0 when unset.
+    float GetFloat(std::string_view property) const;
+    void SetFloat(const std::string& property, float value) { floats_[property] = value; }
+
+private:
+    std::map<std::string, Color, std::less<>> colors_;
+    std::map<std::string, float, std::less<>> floats_;
+};
+
+}  // namespace engine

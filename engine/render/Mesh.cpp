@@ -1,0 +1,124 @@
+#include "engine/render/Mesh.h"
+
+#include <functional>
+
+namespace engine {
+namespace {
+
+constexpr float kBevel = 0.14f;
+
+struct Face {
+    Vec3 normal, right, up;
+};
+
+const Face kFront{{0, 0, -1}, {1, 0, 0}, {0, 1, 0}};
+const Face kTop{{0, 1, 0}, {1, 0, 0}, {0, 0, 1}};
+const Face kCubeFaces[] = {
+    kFront,
+    kTop,
+    {{0, 0, 1}, {-1, 0, 0}, {0, 1, 0}},
+    {{0, -1, 0}, {-1, 0, 0}, {0, 0, -1}},
+    {{1, 0, 0}, {0, 0, 1}, {0, 1, 0}},
+    {{-1, 0, 0}, {0, 0, -1}, {0, 1, 0}},
+};
+
+using Shaper = std::function<void(MeshVertex&)>;
+
+/// A grid of quads with its lines at `cuts`, each vertex moved by `shape`.
+void AddFace(Mesh& mesh, const Face& face, const std::vector<float>& cuts, const Shaper& shape) {
+    const int first = static_cast<int>(mesh.vertices.size());
+    const int side = static_cast<int>(cuts.size());
+    for (const float v : cuts) {
+        for (const float u : cuts) {
+            MeshVertex vertex{face.normal * 0.5f + face.right * u + face.up * v, face.normal,
+                              Vec2(u, v) + 0.5f};
+            shape(vertex);
+            mesh.vertices.push_back(vertex);
+        }
+    }
+    const bool mirrored = glm::dot(glm::cross(face.up, face.right), face.normal) < 0;
+    for (int row = 0; row + 1 < side; ++row) {
+        for (int column = 0; column + 1 < side; ++column) {
+            const int low = first + row * side + column;
+            const int a = mirrored ? 1 : side;
+            const int b = mirrored ? side : 1;
+            for (const int offset : {0, a, side + 1, 0, side + 1, b}) mesh.parts[0].push_back(low + offset);
+        }
+    }
+}
+
+Mesh Box(const std::vector<float>& cuts, const Shaper& shape) {
+    Mesh mesh{{}, {{}}};
+    for (const Face& face : kCubeFaces) AddFace(mesh, face, cuts, shape);
+    return mesh;
+}
+
+Mesh Flat(const Face& face) {
+    Mesh mesh{{}, {{}}};
+    AddFace(mesh, face, {-0.5f, 0.5f}, [](MeshVertex& vertex) { vertex.position -= vertex.normal * 0.5f; });
+    return mesh;
+}
+
+/// Pulls a box's vertices onto the surface that lies `radius` around a smaller core.
+Shaper RoundedAround(float radius, Vec3 (*nearestInCore)(Vec3, float)) {
+    return [=](MeshVertex& vertex) {
+        const Vec3 core = nearestInCore(vertex.position, 0.5f - radius);
+        vertex.normal = glm::normalize(vertex.position - core);
+        vertex.position = core + vertex.normal * radius;
+    };
+}
+
+Vec3 NearestInCube(Vec3 point, float half) {
+    return glm::clamp(point, -half, half);
+}
+
+Mesh BevelledCube() {
+    return Box({-0.5f, kBevel - 0.5f, 0.5f - kBevel, 0.5f}, RoundedAround(kBevel, NearestInCube));
+}
+
+Mesh SplitCube() {
+    Mesh mesh = BevelledCube();
+    const std::vector<unsigned short> whole = mesh.parts[0];
+    mesh.parts = {{}, {}};
+    for (auto triangle = whole.begin(); triangle != whole.end(); triangle += 3) {
+        Vec3 sum(0);
+        for (int corner = 0; corner < 3; ++corner) sum += mesh.vertices[triangle[corner]].position;
+        auto& part = mesh.parts[sum.x > sum.z];
+        part.insert(part.end(), triangle, triangle + 3);
+    }
+    return mesh;
+}
+
+void BendIntoCylinder(MeshVertex& vertex) {
+    const Vec2 flat(vertex.position.x, vertex.position.z);
+    if (flat == Vec2(0)) return;
+    const Vec2 outward = glm::normalize(flat);
+    const Vec2 round = outward * std::max(std::abs(flat.x), std::abs(flat.y));
+    vertex.position = {round.x, vertex.position.y, round.y};
+    if (vertex.normal.y == 0) vertex.normal = {outward.x, 0, outward.y};
+}
+
+}  // namespace
+
+Mesh Mesh::Build(MeshShape shape) {
+    const std::vector<float> fine = {-0.5f, -0.29f, -0.134f, 0, 0.134f, 0.29f, 0.5f};
+    switch (shape) {
+        case MeshShape::BevelledCube:
+            return BevelledCube();
+        case MeshShape::SplitCube:
+            return SplitCube();
+        case MeshShape::Quad:
+            return Flat(kFront);
+        case MeshShape::Plane:
+            return Flat(kTop);
+        case MeshShape::Cylinder:
+            return Box(fine, BendIntoCylinder);
+        case MeshShape::Sphere:
+            return Box(fine, RoundedAround(0.5f, NearestInCube));
+        case MeshShape::Cube:
+            break;
+    }
+    return Box({-0.5f, 0.5f}, [](MeshVertex&) {});
+}
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Tracked.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+
+namespace engine {
+
+class MeshRenderer : public Tracked<MeshRenderer> {
+public:
+    MeshShape mesh = MeshShape::Cube;
+    /// One per part of the mesh, shared with whoever else uses them.
+    std::vector<MaterialPtr> materials{nullptr};
+    bool castShadows = true;
+
+    /// A new object that shows `mesh`.
+    static MeshRenderer* Create(std::string name, Transform* parent, MeshShape mesh, MaterialPtr material,
+                                Vec3 localPosition = Vec3(0), Vec3 localScale = Vec3(1)) {
+        GameObject* object = GameObject::Create(std::move(name), parent);
+        object->transform()->SetLocalPosition(localPosition);
+        object->transform()->localScale = localScale;
+        auto* renderer = object->AddComponent<MeshRenderer>();
+        renderer->mesh = mesh;
+        renderer->materials.assign(mesh == MeshShape::SplitCube ? 2 : 1, material);
+        return renderer;
+    }
+
+    const MaterialPtr& material() const { return materials.front(); }
+    void SetMaterial(MaterialPtr material) { materials.front() = std::move(material); }
+};
+
+}  // namespace engine

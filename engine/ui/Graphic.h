@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/core/Color.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+/// What a UI element draws; an element has at most one.
+class Graphic : public Component {
+public:
+    Color color;
+    /// Whether it catches the pointer.
+    bool raycastTarget = true;
+
+    RectTransform* rectTransform() const { return transform()->AsRect(); }
+
+protected:
+    void OnEnable() override {
+        if (RectTransform* rect = rectTransform()) rect->attached_.graphic = this;
+    }
+    void OnDisable() override {
+        if (RectTransform* rect = rectTransform()) rect->attached_.graphic = nullptr;
+    }
+};
+
+}  // namespace engine
