@@ -1,0 +1,93 @@
+#include "game/board/BoardPrefab.h"
+
+#include "game/board/CubePrefab.h"
+#include "game/board/Decals.h"
+
+namespace game {
+namespace {
+
+constexpr float kFloorHeight = 0.1f;
+constexpr float kTileThickness = 0.4f;
+
+struct TileMaterials {
+    MaterialPtr ground[2] = {Material::Lit(Color::Rgb(0xF6F7FD)), Material::Lit(Color::Rgb(0xE9EBF7))};
+    MaterialPtr wall = Material::Lit(Color::Rgb(0x565C94), 0.25f);
+    MaterialPtr plinth = Material::Lit(Color::Rgb(0x353963));
+};
+
+/// The picture that tells the three kinds of goal apart.
+const char* GoalMark(const CellLayout& cell) {
+    return cell.isCorner           ? "Sprites/goal_corner"
+           : cell.isInvertedCorner ? "Sprites/goal_inverted"
+                                   : "Sprites/goal";
+}
+
+/// Turns a two-coloured tile so that each half meets the side that its colour belongs to.
+float CornerYaw(const CellLayout& cell, const LevelProperties& board) {
+    if (cell.cornerOrientation != CornerOrientation::None)
+        return 90.0f * (static_cast<int>(cell.cornerOrientation) - 1);
+    const bool isTop = 2 * cell.y >= board.gridHeight;
+    return 2 * cell.x < board.gridWidth ? (isTop ? 90 : 0) : (isTop ? 180 : 270);
+}
+
+bool TouchesGround(const CellLayout& cell, const LevelTemplate& board) {
+    return std::ranges::any_of(board.cells, [&](const CellLayout& other) {
+        return other.type == TileType::Ground && std::abs(other.x - cell.x) + std::abs(other.y - cell.y) == 1;
+    });
+}
+
+void AddTile(const CellLayout& cell, const LevelTemplate& board, const TileMaterials& materials,
+             Transform* grid) {
+    auto* tile = GameObject::Create("Tile", grid)->AddComponent<TileGrid>(cell);
+    Transform* root = tile->transform();
+    root->SetLocalPosition({cell.x, 0, cell.y});
+    if (cell.type == TileType::Empty) return;
+
+    MeshRenderer::Create("Plinth", root, MeshShape::Cube, materials.plinth, {0, -0.34f, 0},
+                         {1.12f, 0.5f, 1.12f});
+    const bool isWall = cell.type == TileType::Wall;
+    tile->mat1 = tile->mat2 = isWall ? materials.wall : materials.ground[(cell.x + cell.y) % 2];
+    tile->graph = MeshRenderer::Create(
+        "Graph", root, cell.IsAnyCorner() ? MeshShape::SplitCube : MeshShape::BevelledCube, tile->mat1,
+        {0, kFloorHeight - kTileThickness / 2, 0}, {1, kTileThickness, 1});
+    tile->graph->castShadows = false;
+    const Quat turn = Euler({0, cell.IsAnyCorner() ? CornerYaw(cell, board) : 0, 0});
+    tile->graph->transform()->localRotation = turn;
+
+    if (isWall) {
+        Transform* wall = GameObject::Create("Wall", root)->transform();
+        MeshRenderer::Create("Down", wall, MeshShape::BevelledCube, materials.wall, {0, 0.15f, 0},
+                             {1, 0.8f, 1});
+    } else if (cell.type == TileType::Goal && TouchesGround(cell, board)) {
+        Transform* mark = AddDecal(root, "Mark", GoalMark(cell), kFloorHeight + 0.01f, 0.9f)->transform();
+        mark->localRotation = turn * mark->localRotation;
+    }
+}
+
+Transform* AddContainer(std::string name, const LevelProperties& board, Transform* root) {
+    Transform* container = GameObject::Create(std::move(name), root)->transform();
+    container->SetLocalPosition({0.5f - board.gridWidth / 2.0f, 0, 0.5f - board.gridHeight / 2.0f});
+    return container;
+}
+
+}  // namespace
+
+Level* InstantiateBoard(const LevelTemplate& board, Transform* parent) {
+    const auto build = [&](Transform* under) {
+        GameObject* object = GameObject::Create(board.name, under);
+        object->AddComponent<Level>(board);
+
+        const TileMaterials materials;
+        Transform* grid = AddContainer("Grid", board, object->transform());
+        for (const CellLayout& cell : board.cells) AddTile(cell, board, materials, grid);
+        Transform* cubes = AddContainer("Cubes", board, object->transform());
+        for (const CubeState& cube : board.cubes) InstantiateCube(cube, cubes);
+
+        Transform* overlay = GameObject::Create("Overlay", object->transform())->transform();
+        AddDecal(overlay, "Sprite", "Sprites/win_overlay", 0.6f, 1);
+        return object;
+    };
+    return Instantiate(build, parent)->GetComponent<Level>();
+}
+
+}  // namespace game

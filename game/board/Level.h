@@ -1,0 +1,80 @@
+#pragma once
+
+#include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Tween.h"
+#include "game/board/LevelTemplate.h"
+#include "game/board/MoveRules.h"
+#include "game/board/TileGrid.h"
+
+namespace game {
+
+/// The live board. Between moves every cube of `listCubes` is the current cube of its cell, and no cell
+/// has a ghost.
+class Level : public Component, public LevelProperties {
+public:
+    using DirectionTuto = game::DirectionTuto;
+    static constexpr char kComboTweenId[] = "ComboTweenCube";
+
+    /// The cubes still on the board, in the order that the last move left them in.
+    std::vector<Ref<Cube>> listCubes;
+    Grid<Ref<TileGrid>> grid;
+    /// By `CubeType`; the level manager sets them before `Init`.
+    std::vector<MaterialPtr> levelMats;
+    /// The colours on the board at the start, in order of appearance.
+    std::vector<int> typesInLevel;
+    float percentChanceOfBonusCube = 20;
+    /// A move is being animated.
+    bool onMove = false;
+    /// The cubes collected in the current move.
+    int combo = 0;
+    Ref<Transform> gridCont, cubeCont;
+    Ref<Transform> overlay;
+    Ref<SpriteRenderer> overlaySprite;
+
+    explicit Level(const LevelProperties& properties) : LevelProperties(properties) {}
+
+    virtual void Init();
+    /// Plays one swipe. Only to be called while the board is not moving.
+    virtual void Move(Direction direction);
+    /// Lifts the win overlay off the cleared board.
+    virtual void OnWin();
+
+    /// Makes every ghost its cell's current cube.
+    void ResetGrid();
+    void ApplyZoning(bool isBoss, bool isStar);
+    void AddCombo(int cubeTypeID);
+    void BreakIceFrom(Coord coord, Direction direction);
+    void TryTiltBack();
+    void ForceTiltBack();
+
+    void BeforeNextLevel() {}
+    void HideCubes();
+    Sequence ShowIntroCubesHorizontal(bool inverted);
+    Sequence ShowIntroCubesVertical(bool inverted);
+    Sequence ShowIntroCubesDiagonal(bool inverted);
+
+protected:
+    void Update() override;
+
+private:
+    void BuildGrid();
+    void SetUpCubes();
+    std::optional<int> ChooseBonusCube(const std::vector<CubeState>& cubes);
+    MaterialPtr MaterialOf(CubeType color) const;
+    void ColorCells();
+    void ChooseBackground();
+
+    Sequence AnimMove(Direction direction);
+    /// Returns how long the slide takes.
+    float StartSlide(Cube& cube, Direction direction);
+    void EndMove();
+    void OfferHelpIfShortOfMoves();
+    void TiltTo(Vec3 angles, float seconds);
+
+    /// Drops the cubes in, one group after another; a cube's group is its x and y weighted by `weights`.
+    Sequence DropIn(Coord weights, bool descending, float finalPause);
+
+    Tween tiltTween_;
+};
+
+}  // namespace game

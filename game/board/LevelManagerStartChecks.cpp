@@ -1,0 +1,61 @@
+#include "engine/store/Prefs.h"
+#include "game/board/LevelManager.h"
+#include "game/root/PrefKeys.h"
+#include "game/root/R.h"
+#include "game/root/RemoteConfigLoader.h"
+#include "game/screens/UIManager.h"
+
+namespace game {
+namespace {
+
+constexpr char kLevelsSinceOfferKey[] = "LevelsBeforePackPopup";
+constexpr int kLevelsBetweenOffers = 4;
+constexpr float kDifficultyThatWarrantsAnOffer = 6;
+
+bool Mentions(const std::string& name, std::string_view part) {
+    return name.find(part) != name.npos;
+}
+
+}  // namespace
+
+bool LevelManager::CheckForPackPurchasePopup() {
+    const R& root = *R::get;
+    if (!RemoteConfigLoader::PermanentBoosters.IsEnabled) return false;
+    if (root.lastLevelFinished <= root.settings->firstLevelWithPowerups) return false;
+
+    const int levelsSinceOffer = Prefs::GetInt(kLevelsSinceOfferKey);
+    const bool due = levelsSinceOffer > kLevelsBetweenOffers ||
+                     currentSuperLevel.difficulty >= kDifficultyThatWarrantsAnOffer || R::restartLevel;
+    Prefs::SetInt(kLevelsSinceOfferKey, due ? 0 : levelsSinceOffer + 1);
+    if (due && root.ui->startLevelPowerupPopup) root.ui->startLevelPowerupPopup->Show("", true);
+    return due;
+}
+
+/// On the designed level that introduces a mechanic, and again whenever a level that has it is retried.
+bool LevelManager::IsTutoDue(const char* nameMarker, const std::string& firstBoard) const {
+    const auto isMarked = [&](const LevelTemplatePtr& board) { return Mentions(board->name, nameMarker); };
+    if (R::restartLevel && std::ranges::any_of(currentSuperLevel.listLevels, isMarked)) return true;
+    return currentSuperLevelID < std::ssize(superLevelsData) &&
+           std::ranges::count(superLevelsData[currentSuperLevelID].listLevels, firstBoard) > 0;
+}
+
+void LevelManager::CheckForIceTuto() {
+    if (IsTutoDue("ICE", R::get->settings->levelFirstIceCube)) R::get->ui->ShowTutoIceCube();
+}
+
+void LevelManager::CheckForCountdownTuto() {
+    const std::string& firstBoard = R::get->settings->levelFirstCountdownCube;
+    const bool metInPack =
+        RemoteConfigLoader::LevelPack.IsEnabled && Mentions(level->gameObject()->name, firstBoard);
+    if (metInPack || IsTutoDue("CD", firstBoard)) R::get->ui->ShowTutoCountdown();
+}
+
+void LevelManager::CheckForBoosterTuto() {
+    const R& root = *R::get;
+    if (!RemoteConfigLoader::BoostersConfig.IsEnabled || !root.HasReachedPowerups()) return;
+    if (Prefs::GetInt(keys::kTutoBoosterShown) != 0) return;
+    root.ui->ShowTutoBooster();
+    Prefs::SetInt(keys::kTutoBoosterShown, 1);
+}
+
+}  // namespace game

@@ -1,0 +1,54 @@
+#include "game/board/LevelPacksManager.h"
+
+#include "engine/store/Prefs.h"
+#include "game/root/PrefKeys.h"
+#include "game/root/R.h"
+#include "game/root/ReloadSceneSettings.h"
+
+namespace game {
+
+void LevelPacksManager::Init() {
+    listPacksData = settings->levelPacks;
+    dicoPackState.clear();
+
+    int finished = 0;
+    for (const LevelPackData& pack : listPacksData) {
+        for (int i = 0; i < std::ssize(pack.listSuperLevels); ++i) {
+            const int stars = Prefs::GetInt(keys::StarsForLevel(pack.ID, i), kNeverWon);
+            dicoPackState[pack.ID].push_back(stars);
+            if (stars >= 0) finished = GetLevelNumber(pack.ID, i) + 1;
+            Log::Info("i = ", GetPackNumber(pack.ID), " j = ", i);
+        }
+    }
+    R::get->SetLastLevelFinished(finished);
+}
+
+const SuperLevelData& LevelPacksManager::GetSuperLevelData(const std::string& packID,
+                                                           int superLevelID) const {
+    return GetPack(packID).listSuperLevels[superLevelID];
+}
+
+int LevelPacksManager::GetPackNumber(const std::string& packID) const {
+    const auto found = std::ranges::find(listPacksData, packID, &LevelPackData::ID);
+    return found == listPacksData.end() ? 0 : static_cast<int>(found - listPacksData.begin());
+}
+
+int LevelPacksManager::GetLevelNumber(const std::string& packID, int superLevelID) const {
+    return superLevelID + GetPackNumber(packID) * LevelPackData::kMaxSuperLevels;
+}
+
+std::string LevelPacksManager::GetLevelID(const std::string& packID, int superLevelID) const {
+    return Concat("Level-", GetPack(packID).ID, "-", superLevelID);
+}
+
+void LevelPacksManager::EnsureCurrentLevelExists() const {
+    std::string& packID = ReloadSceneSettings::currentPackID;
+    int& levelID = ReloadSceneSettings::currentLevelID;
+    const LevelPackData& pack = GetPack(packID);
+    if (pack.ID == packID && levelID >= 0 && levelID < std::ssize(pack.listSuperLevels)) return;
+    Log::Warning("There is no level ", levelID, " in a pack \"", packID, "\"; playing the first pack");
+    packID = listPacksData.front().ID;
+    levelID = 0;
+}
+
+}  // namespace game

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "game/root/GameSettings.h"
+
+namespace game {
+
+/// Indexes the level packs and rebuilds the player's progress from the stars stored for their levels.
+/// Lookups by an ID that is not listed answer for the first pack.
+class LevelPacksManager : public Component {
+public:
+    static constexpr int kNeverWon = -1;
+
+    std::shared_ptr<GameSettings> settings;
+    /// A pack's position here is its number.
+    std::vector<LevelPackData> listPacksData;
+    /// By pack ID: the stars earned on each of its levels.
+    std::map<std::string, std::vector<int>> dicoPackState;
+
+    void Init();
+
+    const LevelPackData& GetPack(const std::string& packID) const {
+        return listPacksData[GetPackNumber(packID)];
+    }
+    const SuperLevelData& GetSuperLevelData(const std::string& packID, int superLevelID) const;
+    float GetDifficulty(const std::string& packID) const { return GetPack(packID).difficultyMultiplier; }
+    float GetDifficultyBoss(const std::string& packID) const {
+        return GetPack(packID).difficultyMultiplierBoss;
+    }
+    int GetPackNumber(const std::string& packID) const;
+    int GetLevelNumber(const std::string& packID, int superLevelID) const;
+    /// The level's name in analytics.
+    std::string GetLevelID(const std::string& packID, int superLevelID) const;
+
+    /// Points the current pack and level at the start of the first pack if they name none that exists.
+    void EnsureCurrentLevelExists() const;
+};
+
+}  // namespace game

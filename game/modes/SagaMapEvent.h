@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+
+namespace game {
+
+// What the rest of the game asks of the events on the map's nodes. The map places none yet.
+
+struct SagaMapEvent {
+    static inline bool HasEventBeenUsedOnce = false;
+
+    virtual ~SagaMapEvent() = default;
+};
+
+/// The level is played without spare moves and without boosters.
+struct SMEvent_Harder : SagaMapEvent {
+    bool IsHarderLevelActive = false;
+};
+
+struct SagaMapEventManager {
+    /// Survives scene loads.
+    static inline std::shared_ptr<SagaMapEvent> CurrentSagaMapEvent;
+
+    static bool IsHarderLevelActive() {
+        const auto* harder = dynamic_cast<const SMEvent_Harder*>(CurrentSagaMapEvent.get());
+        return harder && harder->IsHarderLevelActive;
+    }
+};
+
+}  // namespace game

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+/// The stored keys that more than one class reads or writes. Players' saves depend on the exact texts.
+namespace game::keys {
+
+inline constexpr char kLastLevelFinished[] = "LastLevelFinished";
+inline constexpr char kSwipeLevel[] = "SwipeLevel";
+inline constexpr char kBank[] = "Bank";
+inline constexpr char kCurrency[] = "Currency";
+inline constexpr char kSkin[] = "Skin";
+inline constexpr char kUsername[] = "Username";
+inline constexpr char kTutoBoosterShown[] = "TutoBoosterShown";
+
+inline constexpr char kHasMusic[] = "HasMusic";
+inline constexpr char kHasSfx[] = "HasSFX";
+inline constexpr char kHasHaptic[] = "HasHaptic";
+inline constexpr char kHasTilt[] = "HasTilt";
+inline constexpr char kDebugFlow[] = "DebugFlow";
+
+inline std::string StarsForLevel(const std::string& packID, int levelIndex) {
+    return "StarsForLevel-" + packID + "-" + std::to_string(levelIndex);
+}
+
+}  // namespace game::keys

@@ -1,0 +1,166 @@
+#include "engine/store/Prefs.h"
+#include "game/board/Controller.h"
+#include "game/board/Level.h"
+#include "game/board/LevelManager.h"
+#include "game/board/LevelPacksManager.h"
+#include "game/meta/LivesManager.h"
+#include "game/modes/LevelSwipe.h"
+#include "game/modes/SagaMapEvent.h"
+#include "game/root/HapticManager.h"
+#include "game/root/PrefKeys.h"
+#include "game/root/R.h"
+#include "game/root/ReloadSceneSettings.h"
+#include "game/root/RemoteConfigLoader.h"
+#include "game/root/SoundManager.h"
+#include "game/screens/UIManager.h"
+#include "sdk/Brindlecore.h"
+
+namespace game {
+namespace {
+
+using sdk::Brindlecore;
+
+constexpr float kSettleSeconds = 0.15f;
+constexpr float kCelebrationSeconds = 1.45f;
+constexpr float kBeforeWinScreenSeconds = 0.4f;
+constexpr float kBeforeMoreMovesSeconds = 0.5f;
+
+}  // namespace
+
+std::string R::LevelName() const {
+    if (mode != Mode::SORT) return std::to_string(swipeLevel + kSwipeLevelOffset);
+    if (!RemoteConfigLoader::LevelPack.IsEnabled) return std::to_string(CurrentLevel());
+    return levelPacksManager->GetLevelID(ReloadSceneSettings::currentPackID,
+                                         ReloadSceneSettings::currentLevelID);
+}
+
+void R::StartGame() {
+    if (!hasStarted) Brindlecore::OnGameStarted(LevelName());
+    hasStarted = true;
+    ui->HideMenuStart();
+    ui->ShowMenuIngame();
+    controls->StartGame();
+}
+
+void R::Win() {
+    if (won) return;
+    won = true;
+    OnGameEnd.Invoke(true);
+    SaveCubeCollectedPref();
+    if (mode == Mode::SORT) WinSortBoard();
+    if (mode == Mode::SWIPE) WinSwipeBoard();
+}
+
+void R::WinSortBoard() {
+    SagaMapEvent::HasEventBeenUsedOnce = false;
+    ui->UpdateProgression(levelManager->currentLevelID + 1);
+    if (!levelManager->IsLastLevel()) {
+        soundManager->PlayClearedLevelSound();
+        StartSequence(AnimNextLevel());
+        return;
+    }
+
+    const int moves = levelManager->moveCount;
+    Log::Info("SCORE : ", moves);
+    Log::Info("nbMoves3Star : ", levelManager->nbMoves3Star);
+    Log::Info("nbMoves2Star : ", levelManager->nbMoves2Star);
+    const int fewestStars = RemoteConfigLoader::CoinSystem.IsEnabled ? 1 : 0;
+    StartSequence(AnimWin(moves <= levelManager->nbMoves3Star   ? 3
+                          : moves <= levelManager->nbMoves2Star ? 2
+                                                                : fewestStars));
+    Brindlecore::OnGameFinished(true, levelManager->MovesLeft(), LevelName());
+}
+
+void R::WinSwipeBoard() {
+    Prefs::SetInt(keys::kSwipeLevel, ++swipeLevel);
+    const bool standsForBoss = RemoteConfigLoader::BossSwipeConfig.IsEnabled;
+    const int moves = levelManager->moveCount;
+    // Unlike the main mode, a star here takes beating the count, not meeting it.
+    const auto* board = dynamic_cast<const LevelSwipe*>(levelManager->level.get());
+    const int stars = board ? 1 + (moves < board->nbMoves3Star) + (moves < board->nbMoves2Star) : 1;
+    StartSequence(AnimWin(standsForBoss ? 0 : stars));
+    Brindlecore::OnGameFinished(true, levelManager->MovesLeft(),
+                                standsForBoss ? std::to_string(CurrentLevel()) : LevelName());
+}
+
+Sequence R::AnimWin(int stars) {
+    controls->Stop();
+    levelManager->level->ForceTiltBack();
+    soundManager->PlayWinSound();
+    ui->HideMoreMovesInGameButton();
+    co_await Wait(kSettleSeconds);
+
+    levelManager->level->OnWin();
+    fxWin->SetActive(true);
+    co_await Wait(kCelebrationSeconds);
+    co_await ShowAndWaitForInterstitial("FS_Win");
+    co_await Wait(kBeforeWinScreenSeconds);
+
+    HapticManager::Play(HapticForce::Success);
+    ui->ShowMenuWin(stars);
+    RemoteConfigLoader::CoinSystem.IsEnabled ? ui->ShowMenuInGameForWinMenuPack() : ui->HideMenuIngame();
+    if (mode == Mode::SORT || RemoteConfigLoader::BossSwipeConfig.IsEnabled) SaveWin(stars);
+}
+
+void R::SaveWin(int stars) {
+    if (!RemoteConfigLoader::LevelPack.IsEnabled) return SetLastLevelFinished(lastLevelFinished + 1);
+
+    Log::Info("Score = ", stars);
+    const std::string key =
+        keys::StarsForLevel(ReloadSceneSettings::currentPackID, ReloadSceneSettings::currentLevelID);
+    if (Prefs::GetInt(key) < stars) Prefs::SetInt(key, stars);
+    Log::Info("Score Registred = ", Prefs::GetInt(key));
+    if (lastLevelFinished < PackLevelNumber()) SetLastLevelFinished(PackLevelNumber());
+}
+
+Sequence R::AnimNextLevel() {
+    won = false;
+    controls->Stop();
+    levelManager->level->ForceTiltBack();
+    co_await Wait(kSettleSeconds);
+
+    levelManager->level->OnWin();
+    HapticManager::Play(HapticForce::Medium);
+    levelManager->SetNextLevel();
+}
+
+void R::Lose() {
+    SaveCubeCollectedPref();
+    if (mode == Mode::SORT || mode == Mode::SWIPE) Brindlecore::OnGameFinished(false, 0, LevelName());
+    if (mode == Mode::SORT) LivesManager::LoseLifeIfEnabled();
+    soundManager->PlayGameOverSound();
+    controls->Stop();
+    ui->ShowMenuGameOver();
+    ui->HideMenuIngame();
+    ui->HideMoreMovesInGameButton();
+    OnGameEnd.Invoke(false);
+}
+
+void R::AskMoreMoves() {
+    StartSequence(AnimAskMoreMoves());
+}
+
+Sequence R::AnimAskMoreMoves() {
+    controls->Stop();
+    ui->HideMoreMovesInGameButton();
+    co_await Wait(kBeforeMoreMovesSeconds);
+    ui->ShowPopupMoreMoves();
+}
+
+void R::AddMoreMoves(int moveNb) {
+    levelManager->moveCount -= moveNb;
+    ui->AddMoreMoves(moveNb);
+    controls->Restart();
+}
+
+void R::RemoveAtZeroCountdowns() {
+    for (Cube* cube : levelManager->level->listCubes) {
+        if (cube->HasRunOut()) cube->RemoveCountdown();
+    }
+}
+
+bool R::IsPerfectWin() const {
+    return levelManager->moveCount <= levelManager->level->nbMoves3Star;
+}
+
+}  // namespace game

@@ -1,0 +1,136 @@
+#include "engine/core/Random.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
+#include "engine/store/Prefs.h"
+#include "game/board/LevelPacksManager.h"
+#include "game/root/PrefKeys.h"
+#include "game/root/R.h"
+#include "game/root/ReloadSceneSettings.h"
+#include "game/root/RemoteConfigLoader.h"
+
+namespace game {
+namespace {
+
+constexpr char c_BoardSkinKey[] = "BoardSkinKey";
+constexpr char c_BoardSkinSaveKey[] = "BoardSkinSaveKey";
+constexpr char kCubesCollectedKey[] = "CubesCollected";
+
+std::string SkinUnlockKey(int index) {
+    return "ShopSkinUnlock" + std::to_string(index);
+}
+
+BoardSkinSave ReadBoardSkinSave(const GameSettings& settings) {
+    if (Prefs::HasKey(c_BoardSkinSaveKey)) {
+        const Result<BoardSkinSave> stored = ParseJson<BoardSkinSave>(Prefs::GetString(c_BoardSkinSaveKey));
+        if (stored) return *stored;
+        Log::Error("Stored ", c_BoardSkinSaveKey, ": ", stored.error());
+    }
+    return BoardSkinSave(settings.boardSkins);
+}
+
+}  // namespace
+
+void R::ReadProgress() {
+    m_BoardSkinSave = ReadBoardSkinSave(*settings);
+    currentBoardSkin = Prefs::GetInt(c_BoardSkinKey);
+    lastLevelFinished = Prefs::GetInt(keys::kLastLevelFinished);
+    if (lastLevelFinished < 0) {
+        Log::Error("Stored ", keys::kLastLevelFinished, " is ", lastLevelFinished,
+                   "; playing from the first level");
+        lastLevelFinished = 0;
+    }
+    swipeLevel = Prefs::GetInt(keys::kSwipeLevel);
+    hasMusic = Prefs::GetInt(keys::kHasMusic) == 1;
+    hasSfx = Prefs::GetInt(keys::kHasSfx) == 1;
+    settings->returnToMapAfterEveryLevel = Prefs::GetInt(keys::kDebugFlow) == 1;
+    _cubesCollected = Prefs::GetInt(kCubesCollectedKey);
+    m_Bank = Prefs::GetInt(keys::kBank);
+    currency = Prefs::GetInt(keys::kCurrency);
+
+    const int skin = Prefs::GetInt(keys::kSkin);
+    const bool exists = skin >= 0 && skin < std::ssize(settings->skins);
+    if (exists && skin <= m_Bank / settings->unlockSkinEveryXStars) currentSkin = skin;
+}
+
+void R::Update() {
+    if (!Platform::Current().isDebugBuild || !Input::GetKeyDown(KeyOf('B'))) return;
+    const std::vector<int> locked = m_BoardSkinSave.GetLockedSkinIndexes();
+    if (!locked.empty()) m_BoardSkinSave.UnlockSkin(locked[Random::Index(locked.size())]);
+}
+
+int R::PackLevelNumber() const {
+    return levelPacksManager->GetLevelNumber(ReloadSceneSettings::currentPackID,
+                                             ReloadSceneSettings::currentLevelID);
+}
+
+bool R::HasReachedPowerups() const {
+    return (RemoteConfigLoader::LevelPack.IsEnabled ? PackLevelNumber() : CurrentLevel()) >=
+           settings->firstLevelWithPowerups;
+}
+
+void R::SetLastLevelFinished(int level) {
+    lastLevelFinished = level;
+    Prefs::SetInt(keys::kLastLevelFinished, level);
+}
+
+void R::AddStars(int value) {
+    m_Bank += value;
+    Prefs::SetInt(keys::kBank, m_Bank);
+    OnMoneyChanged.Invoke();
+}
+
+void R::AddCurrency(int value, bool /*animate*/, float /*delayBeforeAnimation*/) {
+    Log::Info("CurrencyAmount: ", value);
+    Log::Info("Currency: ", currency);
+    currency += value;
+    Log::Info("CurrencyAmount 2: ", value);
+    Log::Info("Currency 2:", currency);
+    Prefs::SetInt(keys::kCurrency, currency);
+    OnCurrencyChanged.Invoke();
+}
+
+void R::SetCubesCollected(int value) {
+    _cubesCollected = value;
+    OnCubeCollectedChanged.Invoke();
+}
+
+void R::SaveCubeCollectedPref() {
+    Prefs::SetInt(kCubesCollectedKey, _cubesCollected);
+}
+
+void R::SetCurrentSkin(int index) {
+    Log::Info("New skin index: ", index);
+    currentSkin = index;
+    Prefs::SetInt(keys::kSkin, index);
+}
+
+void R::UnlockSkin(int index) {
+    Prefs::SetInt(SkinUnlockKey(index), 1);
+}
+
+bool R::IsSkinUnlocked(int index) const {
+    return !RemoteConfigLoader::ShopRemoteConfig.RVToUnlock || index == 0 ||
+           Prefs::GetInt(SkinUnlockKey(index)) == 1;
+}
+
+bool R::GetAmountOfStarsToUnlockNextSkin(int& amount, int& skinID) const {
+    skinID = m_Bank / settings->unlockSkinEveryXStars + 1;
+    const bool exists = skinID < std::ssize(settings->skins);
+    amount = exists ? skinID * settings->unlockSkinEveryXStars - m_Bank : 0;
+    return exists;
+}
+
+void R::SetCurrentBoardSkin(int index) {
+    currentBoardSkin = index;
+    Prefs::SetInt(c_BoardSkinKey, index);
+}
+
+void R::SaveBoardSkins() {
+    Prefs::SetString(c_BoardSkinSaveKey, m_BoardSkinSave.ToJson());
+}
+
+void R::ResetPlayerPrefs() {
+    Prefs::DeleteAll();
+}
+
+}  // namespace game

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "game/board/LevelLists.h"
+#include "game/board/LevelTemplate.h"
+
+namespace game {
+
+/// What one scene hands to the next. It lasts for the run and is never stored.
+class ReloadSceneSettings {
+public:
+    ReloadSceneSettings() = delete;
+
+    static inline std::string currentPackID;
+    /// The level inside that pack.
+    static inline int currentLevelID = 0;
+    /// The pools not yet played in this run: the very list of the level manager that last refilled it.
+    static inline std::shared_ptr<std::vector<LevelsPoolString>> superLevelStringsUsableThisRound;
+    static inline int levelsWithoutBonusCubeInARow = 0;
+    static inline bool clickedHomeAfterWinningLevel = false;
+    static inline bool showSkinMenuFromStart = false;
+    static inline bool showBoardMenuFromStart = false;
+    static inline std::vector<LevelTemplatePtr> usableSwipeLevels;
+
+    /// Back to the values of a fresh launch.
+    static void Reset() {
+        currentPackID.clear();
+        currentLevelID = levelsWithoutBonusCubeInARow = 0;
+        superLevelStringsUsableThisRound.reset();
+        clickedHomeAfterWinningLevel = showSkinMenuFromStart = showBoardMenuFromStart = false;
+        usableSwipeLevels.clear();
+    }
+};
+
+}  // namespace game

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace game::scenes {
+
+inline constexpr char kBoot[] = "Boot";
+inline constexpr char kMain[] = "Main";
+inline constexpr char kMapMenu[] = "MapMenu";
+
+inline constexpr int kMainIndex = 1;
+inline constexpr int kMapMenuIndex = 2;
+
+}  // namespace game::scenes

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "game/screens/UIManager.h"
+
+namespace game {
+
+// Each lays out one part of a play scene's UI on the controller's canvas and hands it its widgets.
+
+void AddStartPanel(UIManager& ui);
+void AddInGamePanel(UIManager& ui);
+/// After the in-game panel, which it opens from.
+void AddSettingsDrawer(UIManager& ui);
+void AddCounters(UIManager& ui);
+void AddWinScreen(UIManager& ui);
+void AddGameOverScreen(UIManager& ui);
+void AddPopups(UIManager& ui);
+
+}  // namespace game

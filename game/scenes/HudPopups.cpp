@@ -1,0 +1,83 @@
+#include "game/scenes/Hud.h"
+#include "game/scenes/UiKit.h"
+
+namespace game {
+namespace {
+
+const Vec2 kCardSize(860, 980);
+const Vec2 kIconPlace(0, 210);
+
+/// A dimmed screen with the component `Popup`, and its card with a title and an explanation.
+template <class Popup>
+Popup* AddPopup(UIManager& ui, std::string name, Color color, const std::string& titleKey,
+                const std::string& bodyKey) {
+    RectTransform* screen = AddDimmedScreen(ui.transform(), std::move(name));
+    auto* popup = screen->gameObject()->AddComponent<Popup>();
+    popup->popup = AddElement(screen, "Card", {0, 60}, kCardSize);
+    AddCaption(AddCardWithTitle(popup->popup, color), titleKey, 72);
+    AddCaption(AddElement(popup->popup, "Body", {0, -90}, {720, 230}), bodyKey, 50, theme::kInk)->wrap = true;
+    return popup;
+}
+
+RectTransform* AddMainButtonArea(Transform* card, std::string name) {
+    return AddElement(card, std::move(name), {0, -340}, {660, 170});
+}
+
+Button* AddDecline(Transform* card, std::string name, Action onClick) {
+    RectTransform* element = AddElement(card, std::move(name), {0, -610}, {560, 120});
+    AddCaption(element, "Generic.NoThanks", 54, theme::kPale);
+    return AddButton(element, nullptr, std::move(onClick));
+}
+
+void AddMoreMovesPopup(UIManager& ui) {
+    auto* popup = AddPopup<PopupMoreMoves>(ui, "PopupMoreMoves", theme::kOrange, "Generic.NoMoreMoves",
+                                           "Popup.MoreMoves");
+    ui.popupMoreMoves = popup;
+
+    // The picture shows the moves that are left and those on offer, and takes the offer when tapped.
+    RectTransform* header = AddElement(popup->popup, "MoreMovesHeader", kIconPlace, {620, 260});
+    AddRounded(header, 60, theme::kPale);
+    AddButton(header, popup, Calls(popup, &PopupMoreMoves::ClickButtonVideoHeader));
+    AddIcon(header, "moves", {-215, 0}, 110, theme::kSoftInk);
+    ui.movesText = AddText(AddElement(header, "Moves", {-90, 0}, {130, 170}), "", 120, theme::kSoftInk);
+    AddText(AddElement(header, "Offer", {135, 0}, {290, 210}), Concat("+", PopupMoreMoves::kMovesForVideo),
+            150, theme::kOrange);
+
+    popup->buttonVideo = AddVideoButton(AddMainButtonArea(popup->popup, "MoreMovesVideo"), theme::kGreen,
+                                        "Popup.KeepPlaying", Calls(popup, &PopupMoreMoves::ClickButtonVideo));
+    popup->buttonNo = AddDecline(popup->popup, "MoreMovesNo", Calls(popup, &PopupMoreMoves::ClickButtonNo));
+}
+
+void AddSaveMePopup(UIManager& ui) {
+    auto* popup = AddPopup<SaveMePopup>(ui, "SaveMePopup", theme::kRed, "Generic.GameOver.Countdown",
+                                        "Popup.SaveMeBody");
+    ui.saveMeCountdownPopup = popup;
+    popup->background = popup->gameObject()->GetComponent<Image>();
+    popup->icon = AddIcon(popup->popup, "countdown", kIconPlace, 320)->transform();
+    popup->buttonVideo = AddVideoButton(AddMainButtonArea(popup->popup, "SaveMeVideo"), theme::kGreen,
+                                        "Popup.SaveMe", Calls(popup, &SaveMePopup::ClickSaveMeButton));
+    popup->buttonNo = AddDecline(popup->popup, "SaveMeNo", Calls(popup, &SaveMePopup::ClickIgnoreButton));
+}
+
+BasicPopup* AddTutorial(UIManager& ui, const std::string& name, const std::string& icon,
+                        const std::string& titleKey, const std::string& bodyKey) {
+    auto* popup = AddPopup<BasicPopup>(ui, name, theme::kBlue, titleKey, bodyKey);
+    popup->background = popup->gameObject()->GetComponent<Image>();
+    AddIcon(popup->popup, icon, kIconPlace, 320);
+    AddRaisedButton(AddMainButtonArea(popup->popup, name + "Ok"), theme::kGreen, "", "Generic.Ok",
+                    Calls(popup, &BasicPopup::Hide));
+    return popup;
+}
+
+}  // namespace
+
+void AddPopups(UIManager& ui) {
+    ui.tutoBoosterPopup = AddTutorial(ui, "TutoBooster", "gift", "Tuto.BoosterTitle", "Tuto.Booster");
+    ui.tutoCountdownPopup =
+        AddTutorial(ui, "TutoCountdown", "countdown", "Tuto.CountdownTitle", "Tuto.Countdown");
+    ui.tutoIceCubePopup = AddTutorial(ui, "TutoIce", "ice", "Tuto.IceTitle", "Tuto.Ice");
+    AddMoreMovesPopup(ui);
+    AddSaveMePopup(ui);
+}
+
+}  // namespace game

@@ -1,0 +1,109 @@
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/Canvas.h"
+#include "game/board/Controller.h"
+#include "game/board/LevelManager.h"
+#include "game/boosters/PowerupManager.h"
+#include "game/scenes/Hud.h"
+#include "game/scenes/Scenes.h"
+#include "game/scenes/Stage.h"
+
+namespace game {
+namespace {
+
+using Palette = std::array<std::uint32_t, kBoardColorCount>;
+
+// Within a palette the colours differ in lightness as well as in hue, for colour-blind players.
+constexpr Palette kZonePalettes[] = {
+    {0xFF5672, 0x3584FF, 0xFFCB2E, 0x2FD49A},
+    {0xFF8A2B, 0x8655F0, 0x35D3E8, 0xF0428F},
+    {0xE8453C, 0x2F6FE4, 0x9BDC3C, 0xFF9FD2},
+    {0xB44CF0, 0x13B89C, 0xFFD23F, 0xFF6B4A},
+};
+constexpr Palette kBossPalette = {0xFF2E63, 0x12C9E8, 0xFFD60A, 0x8A4DFF};
+
+constexpr std::pair<std::uint32_t, std::uint32_t> kZoneBackgrounds[] = {
+    {0x6F7BF7, 0x8FD8F5}, {0x1FA7B8, 0xA5EBC8}, {0xEE6F92, 0xFFD0A1},
+    {0x7B5CE0, 0xF0B3E8}, {0x3577D6, 0xB7E4FF},
+};
+constexpr Color kBossTop = Color::Rgb(0x241744), kBossBottom = Color::Rgb(0x9A2F66);
+constexpr Color kStarTop = Color::Rgb(0xF5853B), kStarBottom = Color::Rgb(0xFFDF8A);
+
+ZoneColor MakeZone(const Palette& palette) {
+    ZoneColor zone;
+    for (const std::uint32_t rgb : palette) {
+        const Color color = Color::Rgb(rgb);
+        zone.listColors.push_back(color);
+        zone.listSecondaryColors.push_back(Lerp(color, kBlack, 0.35f));
+        zone.listMats.push_back(Material::Lit(color, 0.6f));
+        zone.listMatsFX.push_back(Material::Unlit(color));
+    }
+    return zone;
+}
+
+void AddLevelManager(const GameSettings& settings) {
+    auto* manager = GameObject::Create("LevelManager")->AddComponent<LevelManager>();
+    manager->superLevelsData = settings.levelsSettings.Find(GameSettings::kControlGroup)->superLevelsData;
+    for (const Palette& palette : kZonePalettes) manager->listZoneColors.push_back(MakeZone(palette));
+    manager->listBossMats = MakeZone(kBossPalette).listMats;
+
+    manager->bossBackgroundMat = Material::Gradient(kBossTop, kBossBottom);
+    manager->starBackgroundMat = Material::Gradient(kStarTop, kStarBottom);
+    manager->bossBackground = DriftingBackground(kBossTop, kBossBottom, "Sprites/sparkle");
+    manager->starBackground = DriftingBackground(kStarTop, kStarBottom, "Sprites/sparkle");
+    for (const auto& [top, bottom] : kZoneBackgrounds) {
+        manager->backgrounds.push_back(
+            DriftingBackground(Color::Rgb(top), Color::Rgb(bottom), "Sprites/chip"));
+    }
+}
+
+void AddController() {
+    auto* controls = GameObject::Create("Controller")->AddComponent<Controller>();
+    controls->tiltAngle = 2.5f;
+    controls->tiltSpeed = 0.18f;
+    controls->tiltSpeedBack = 0.35f;
+}
+
+GameObject* AddConfetti() {
+    GameObject* object = GameObject::Create("FxWin");
+    object->SetActive(false);
+    object->transform()->SetLocalPosition({0, 1, -1});
+    object->transform()->localRotation = Euler({-55, 0, 0});
+    auto* confetti = object->AddComponent<ParticleSystem>();
+    confetti->playOnEnable = true;
+    confetti->burstCount = 170;
+    confetti->coneAngle = 42;
+    confetti->speed = {3, 10};
+    confetti->gravity = {0, -3, -6};
+    confetti->lifetime = {1.2f, 2.1f};
+    confetti->startSize = {0.12f, 0.28f};
+    confetti->startColors = MakeZone(kZonePalettes[0]).listColors;
+    return object;
+}
+
+}  // namespace
+
+void BuildMainScene(const std::shared_ptr<GameSettings>& settings) {
+    AddCameraAndLight();
+    AddLevelManager(*settings);
+    AddController();
+    auto* powerups = GameObject::Create("PowerupManager")->AddComponent<PowerupManager>();
+    MeshRenderer* background = AddBackgroundPlane(settings->zoningMats.front());
+    GameObject* confetti = AddConfetti();
+
+    // From back to front.
+    UIManager& ui = *Canvas::Create("Canvas")->gameObject()->AddComponent<UIManager>();
+    AddStartPanel(ui);
+    AddInGamePanel(ui);
+    AddSettingsDrawer(ui);
+    AddWinScreen(ui);
+    AddGameOverScreen(ui);
+    AddCounters(ui);
+    AddPopups(ui);
+
+    R* root = AddRoot(Mode::SORT, settings);
+    root->powerupManager = powerups;
+    root->backgroundPlane = background;
+    root->fxWin = confetti;
+}
+
+}  // namespace game

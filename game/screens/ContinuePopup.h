@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/ui/CanvasGroup.h"
+#include "game/root/RvOpportunity.h"
+#include "game/root/VideoButton.h"
+
+namespace game {
+
+/// What the two popups that offer a way out of losing share. Each showing takes one answer: `R::Lose` has
+/// no guard, so a second tap would cost a second life.
+class ContinuePopup : public Component {
+public:
+    std::optional<RvOpportunity> m_RvOpportunity;
+    /// The panel that scales in; it carries a canvas group.
+    Ref<RectTransform> popup;
+    Ref<VideoButton> buttonVideo;
+    /// Appears late, to give the offer a moment.
+    Ref<Button> buttonNo;
+
+    /// Does nothing while the popup is open already.
+    void Show();
+    void ShowInstant();
+    void HideInstant() { gameObject()->SetActive(false); }
+    /// Begins a new record of the offer if there is a video to offer.
+    void RenewOpportunity();
+
+protected:
+    virtual void OnShow() {}
+    virtual void OnPanelAppears() {}
+
+    /// True for the first tap of a showing, which switches the buttons off.
+    bool TakeAnswer();
+    /// Plays the video, then calls `onWatched` or loses the level.
+    void OfferVideo(const std::string& adName, Action onWatched);
+    void LoseLevel();
+
+    Vec3 baseScalePopup{1};
+
+private:
+    Sequence AnimShow();
+    Sequence AnimButtonVideo(std::string adName, Action onWatched);
+    CanvasGroup& buttons() const { return *popup->gameObject()->GetComponent<CanvasGroup>(); }
+};
+
+}  // namespace game

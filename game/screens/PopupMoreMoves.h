@@ -1,0 +1,27 @@
+#pragma once
+
+#include "game/screens/ContinuePopup.h"
+
+namespace game {
+
+/// Offers more moves for a video; declining loses the level.
+class PopupMoreMoves : public ContinuePopup {
+public:
+    static constexpr int kMovesForVideo = 10;
+
+    void Init() { baseScalePopup = popup->localScale; }
+    void Hide() { HideInstant(); }
+
+    void ClickButtonNo();
+    void ClickButtonVideo() { OfferMoves("RV_MoreMoves"); }
+    void ClickButtonVideoHeader() { OfferMoves("RV_MoreMovesHeader"); }
+
+protected:
+    void OnShow() override;
+
+private:
+    void OfferMoves(const std::string& adName);
+    Sequence AnimButtonNo();
+};
+
+}  // namespace game

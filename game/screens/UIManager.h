@@ -1,0 +1,156 @@
+#pragma once
+
+#include "game/board/BoardTypes.h"
+#include "game/root/Mode.h"
+#include "game/screens/HudWidgets.h"
+
+namespace game {
+
+/// The UI controller of a play scene; the rest of the game reaches the HUD only through it. Each group of
+/// operations below has a source file of its own.
+class UIManager : public Component, public HudWidgets {
+public:
+    /// The start panel is waiting for the first swipe.
+    bool onStart = false;
+    std::vector<Ref<GameObject>> dots;
+    /// Stars of the win that have not reached the bank yet.
+    int starsAdding = 0;
+    int coinsAdding = 0;
+    int remainingMoves = 0;
+    /// The stars of the last win, from 0 to 3.
+    int score = 0;
+    /// What the double-stars video multiplies by: 0 for five, 1 for ten.
+    int m_RewardTypeDoubleRV = 0;
+
+    // The panels of play.
+    virtual void Init(Mode mode);
+    void SortInit();
+    void MapInit();
+    void ShowMenuStart();
+    void HideMenuStart();
+    void ClickStartGame();
+    void ShowMenuIngame();
+    void HideMenuIngame();
+    void ShowMenuInGameForWinMenuPack();
+    void HideMapMenu();
+    void InitProgression();
+    /// `step` is the number of boards finished.
+    void UpdateProgression(int step);
+    virtual void UpdateMoves();
+    /// Counts the display up; the move count has been lowered already.
+    void AddMoreMoves(int moveNb);
+    void ShowTutoIceCube() { tutoIceCubePopup->Show(); }
+    void ShowTutoCountdown() { tutoCountdownPopup->Show(); }
+    void ShowTutoBooster() { tutoBoosterPopup->Show(); }
+
+    // Settings.
+    void ClickButtonHaptic();
+    void ClickButtonSFX();
+    void ClickButtonMusic();
+    void ClickButtonGDPR();
+    void ClickButtonDebugFlow();
+    void ClickSmoothing();
+    void ClickTilt();
+
+    // Reward flights. Stars reach the bank one by one as they land; the coins of a win are paid up front.
+    void AddStarsToBankInGame(int stars, Direction direction, Vec3 worldPosition);
+    Sequence AnimStarsFromGame(int starsAmount, Vec3 worldPosition);
+    Sequence AnimStarsWon(int stars, Transform* parent, Transform* animTo, bool isVideoDoubleBonus);
+    Sequence AnimCoinsWon(int stars, Transform* parent, Transform* animTo, bool isVideoDoubleBonus);
+    void CompleteAnimStar(Transform* icon, Text* additionalBankText);
+    void CompleteAnimCoin(Transform* icon, bool addCoin);
+    /// Every way off the win screen calls this, so that leaving early loses nothing.
+    void AddAllRemainingStars();
+    void ShowBoosterRandomInGame(Vec3 worldPosition, int index, const Prefab& picture);
+    void HideBankMenu();
+
+    // The win screen.
+    virtual void ShowMenuWin(int stars);
+    void ShowButtonNext();
+    void ClickButtonDoubleStars();
+    void ClickButtonNewSkin();
+    void OpenSkinUnlockedPopUp(int index, Action onClosed);
+    void HideSkinUnlockedPopup();
+    void GoToSkinMenu();
+    void HideSwipeUnlockedPopup();
+
+    // Losing, and the offers that come before it.
+    virtual void ShowMenuGameOver();
+    /// Won or lost: nothing may add moves or lose the level any more.
+    bool IsLevelOver() const;
+    void ShowMoreMovesInGameButton();
+    void HideMoreMovesInGameButton();
+    void ShowALittleHelpPowerUpButton();
+    void HideALittleHelpPowerUpButton();
+    void ShowPopupMoreMoves();
+    void ShowSaveMePopup();
+
+    // The ways out of a level.
+    void ClickButtonNext();
+    void ClickButtonRestartDuringGame();
+    void ClickButtonRestartAfterLose();
+    void ClickButtonSkip();
+    void ClickButtonHome();
+    void ClickButtonHomeDuringGame();
+    void GoToHome(bool playInterstitial);
+
+    // The combo texts and the leaderboard window are not drawn yet; the board and the win screen call on
+    // them at the right moments all the same.
+    virtual void PlaceAnchors() {}
+    virtual void UpdateCombo(int /*cubeTypeID*/) {}
+    virtual void HideCombo() {}
+    virtual void PlaceCombo(Direction) {}
+    virtual void ResetPosCombo() {}
+    virtual RectTransform* InitLeaderBoard();
+    virtual void CenterLeaderBoard() {}
+    virtual void UpdatePlayerPosInLeaderBoard(RectTransform* /*playerItem*/, int /*starsThatWillBeAdded*/) {}
+
+protected:
+    static constexpr char kShowingBankTweenId[] = "ShowingBank";
+    static constexpr char kBetterThanTweenId[] = "TweenBetterThan";
+    static constexpr int kStarsPerBossUnit = 5;
+    static constexpr int kBossUnits = 6;
+
+    void LateUpdate() override;
+    virtual Sequence AnimTimerThan(int v);
+
+private:
+    void InitPopups();
+    void ShowSwipeHint();
+    void ShowMoves(int moves);
+    void RefreshSettingsIcons();
+
+    Transform* CounterFrame() const;
+    void FlyToCounter(const Prefab& prefab, Transform* parent, Transform* target,
+                      std::function<void(Transform*)> onArrival);
+    Sequence AnimRating(std::string key);
+
+    void PayCoins();
+    void PayStars();
+    void FlyStarsToPlayerRow(int units, int starsInAll, bool isVideoDoubleBonus);
+    void FlyCoinsToCounter(bool isVideoDoubleBonus);
+    bool PayPaint();
+    void ShowPaintReward();
+    void ShowWinFigures();
+    /// The skin that the bank, with `starsToCome`, has reached since the level began.
+    std::optional<int> NewlyEarnedSkin(int starsToCome) const;
+    void OfferWinVideo();
+    Sequence AnimWinVideo(std::string adName, VideoButton* button, void (UIManager::*reward)());
+    void PayVideoMultiplier();
+    void PayStarsToNextSkin();
+    static Sequence AnimPercentage(Text* line, int v, float finalScale, std::string tweenId);
+
+    Sequence AnimHeartBreak();
+
+    Sequence AnimRestart(bool duringPlay);
+    Sequence AnimSkip();
+    Sequence AnimGoToHome(bool playInterstitial);
+    Sequence AnimGoToHomeDuringGame();
+    void OnChestRoomDone();
+
+    Tween doubleStarSequence;
+    std::optional<RvOpportunity> m_RvOpportunitySkipLevel;
+    std::optional<int> shownSkinIndex_;
+};
+
+}  // namespace game

@@ -1,0 +1,209 @@
+#include "engine/core/Random.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/VisualTweens.h"
+#include "game/board/LevelManager.h"
+#include "game/root/HapticManager.h"
+#include "game/root/Localization.h"
+#include "game/root/R.h"
+#include "game/root/SoundManager.h"
+#include "game/root/U.h"
+#include "game/screens/UIManager.h"
+
+namespace game {
+namespace {
+
+constexpr float kPopSeconds = 0.3f;
+constexpr float kCounterStaySeconds = 1;
+constexpr float kJumpPower = 0.5f;
+constexpr float kBeforeWinFlightSeconds = 0.7f;
+constexpr float kHoverSeconds = 0.45f;
+constexpr float kBetweenStarsSeconds = 0.07f;
+constexpr float kBetweenCoinPairsSeconds = 0.03f;
+constexpr float kGaugeSeconds = 0.3f;
+constexpr int kCoinIconsPerStar = 10;
+constexpr int kVideoCoinMultiplier = 5;
+
+bool PaysCoins() {
+    return RemoteConfigLoader::CoinSystem.IsEnabled;
+}
+
+bool IsBoss() {
+    return R::get->levelManager->currentSuperLevel.isBoss;
+}
+
+/// An icon that grows out of the place on screen where a point of the board is seen.
+Transform* SpawnOverBoard(const Prefab& prefab, Transform* parent, Vec3 worldPosition) {
+    Transform* icon = Instantiate(prefab, parent)->transform();
+    icon->SetPosition({Vec2(R::get->mainCamera->WorldToScreenPoint(worldPosition)), 0});
+    TweenScale(icon, icon->localScale, kPopSeconds);
+    icon->localScale = Vec3(0);
+    return icon;
+}
+
+void Land(Transform* icon) {
+    HapticManager::Play(HapticForce::Medium);
+    SoundManager::get->PlayUnlockedStarSound();
+    TweenScale(icon, 0, 0.5f).OnComplete([icon] { Destroy(icon->gameObject()); });
+}
+
+void FillGauge(Transform* gauge, float delay) {
+    TweenFill(gauge->gameObject()->GetComponent<Image>(), 1, kGaugeSeconds)
+        .SetEase(Ease::Linear)
+        .SetDelay(delay)
+        .OnComplete([gauge] { TweenPunchScale(gauge->parent(), Vec3(0.3f), kGaugeSeconds, 1, 0.5f); });
+}
+
+const char* RatingForMovesLeft(int moves) {
+    if (IsBoss() || moves >= 8) return "Feedback.Awesome";
+    return moves >= 4 ? "Feedback.Great" : moves >= 1 ? "Feedback.Good" : "Feedback.GoodEnough";
+}
+
+const char* RatingForStars(int stars) {
+    constexpr const char* kRatings[] = {"Feedback.GoodEnough", "Feedback.Good", "Feedback.Great",
+                                        "Feedback.Perfect"};
+    return IsBoss() ? "Feedback.Awesome" : kRatings[stars];
+}
+
+}  // namespace
+
+Transform* UIManager::CounterFrame() const {
+    return PaysCoins() ? menuCurrency->transform()->Find("CoinCartel")
+                       : menuBank->transform()->Find("StarCartel");
+}
+
+void UIManager::AddStarsToBankInGame(int stars, Direction, Vec3 worldPosition) {
+    PaysCoins() ? menuCurrency->ShowInstant() : menuBank->SetActive(true);
+    if (!Tweens::IsTweening(kShowingBankTweenId)) {
+        // One id for the pop, the stay and the hiding, so that the win screen can call all of it off.
+        Transform* frame = CounterFrame();
+        frame->localScale = Vec3(0);
+        TweenSequence(frame)
+            .Append(TweenScale(frame, 1, kPopSeconds))
+            .Append(TweenScale(frame, 0, kPopSeconds).SetDelay(kCounterStaySeconds))
+            .SetId(kShowingBankTweenId)
+            .OnComplete([this] { PaysCoins() ? menuCurrency->Hide() : HideBankMenu(); });
+    }
+    StartSequence(AnimStarsFromGame(stars, worldPosition));
+}
+
+void UIManager::HideBankMenu() {
+    menuBank->transform()->Find("StarCartel")->localScale = Vec3(1);
+    menuBank->SetActive(false);
+}
+
+Sequence UIManager::AnimStarsFromGame(int starsAmount, Vec3 worldPosition) {
+    const bool coins = PaysCoins();
+    for (int i = 0; i < starsAmount; ++i) {
+        Transform* icon = coins ? SpawnOverBoard(coinToCollect, menuCurrency->transform(), worldPosition)
+                                : SpawnOverBoard(starToCollect, menuBank->transform(), worldPosition);
+        const Vec3 counter = (coins ? inGameToCurrencyBank : inGameToBank)->transform()->localPosition();
+        TweenLocalJump(icon, counter, kJumpPower, 0.5f + 0.5f * Random::value())
+            .SetEase(Ease::InSine)
+            .OnComplete([this, icon, coins] {
+                coins ? CompleteAnimCoin(icon, true) : CompleteAnimStar(icon, nullptr);
+            });
+        co_await NextFrame();
+    }
+}
+
+void UIManager::CompleteAnimStar(Transform* icon, Text* additionalBankText) {
+    icon->SetParent(menuBank->transform()->Find("StarCartel"), true);
+    R::get->AddStars(1);
+    bankText->text = std::to_string(R::get->m_Bank);
+    if (additionalBankText) additionalBankText->text = bankText->text;
+    --starsAdding;
+    Land(icon);
+}
+
+void UIManager::CompleteAnimCoin(Transform* icon, bool addCoin) {
+    if (addCoin) R::get->AddCurrency(1, false, 0);
+    --coinsAdding;
+    Land(icon);
+}
+
+void UIManager::AddAllRemainingStars() {
+    R::get->AddStars(std::max(std::exchange(starsAdding, 0), 0));
+}
+
+void UIManager::FlyToCounter(const Prefab& prefab, Transform* parent, Transform* target,
+                             std::function<void(Transform*)> onArrival) {
+    RectTransform* icon = Instantiate(prefab, parent)->transform()->AsRect();
+    const Vec2 scatter{Random::Range(-300.0f, 300.0f), Random::Range(-250.0f, 100.0f)};
+    icon->anchoredPosition = nbMovesTextWin->rectTransform()->anchoredPosition + scatter;
+    icon->localScale = Vec3(0);
+
+    TweenAnchoredPosition(icon, icon->anchoredPosition + Vec2(0, Random::Range(80.0f, 120.0f)), 0.25f)
+        .SetEase(Ease::OutSine);
+    TweenScale(icon, 1.85f, kHoverSeconds).SetEase(Ease::Linear);
+    TweenScale(icon, 1, 0.5f).SetEase(Ease::InSine).SetDelay(kHoverSeconds);
+    TweenPosition(icon, target->position(), 0.55f)
+        .SetEase(Ease::InSine)
+        .SetDelay(kHoverSeconds)
+        .OnComplete([icon, onArrival] { onArrival(icon); });
+}
+
+Sequence UIManager::AnimStarsWon(int stars, Transform* parent, Transform* animTo, bool isVideoDoubleBonus) {
+    const bool isBoss = IsBoss();
+    const int iconsPerUnit = isBoss && !isVideoDoubleBonus ? kStarsPerBossUnit : 1;
+    // An earlier flight may still have stars in the air; the stars of star cubes count below zero.
+    starsAdding = std::max(starsAdding, 0) + stars * iconsPerUnit;
+    int shownTotal = !isVideoDoubleBonus ? 0 : isBoss ? kBossUnits * kStarsPerBossUnit : remainingMoves;
+
+    // A star that lands after the player left was credited by `AddAllRemainingStars` already.
+    const auto land = [this,
+                       score = Ref(animTo->gameObject()->GetComponentInChildren<Text>())](Transform* icon) {
+        starsAdding > 0 ? CompleteAnimStar(icon, score) : Destroy(icon->gameObject());
+    };
+    co_await Wait(kBeforeWinFlightSeconds);
+    for (int unit = stars; unit >= 1; --unit) {
+        for (int i = 0; i < iconsPerUnit; ++i) {
+            FlyToCounter(starToCollect, parent, animTo, land);
+            if (!isBoss && !isVideoDoubleBonus) nbMovesTextWin->text = std::to_string(unit - 1);
+            totalStarsTextwin->text = std::to_string(++shownTotal);
+            co_await Wait(kBetweenStarsSeconds);
+        }
+    }
+    co_await AnimRating(RatingForMovesLeft(stars));
+}
+
+Sequence UIManager::AnimCoinsWon(int stars, Transform* parent, Transform* animTo, bool isVideoDoubleBonus) {
+    const GameSettings& settings = *R::get->settings;
+    const int coinsByStars[] = {0, settings.coinsWon1Star, settings.coinsWon2Star, settings.coinsWon3Star};
+    const int coins = coinsByStars[stars];
+    coinsAdding = isVideoDoubleBonus ? coins * kVideoCoinMultiplier : coins;
+    R::get->AddCurrency(isVideoDoubleBonus ? coinsAdding - coins : coins, false, 0);
+    AddAllRemainingStars();
+    coinBonus->text = Concat("+", coinsAdding);
+    co_await Wait(kBeforeWinFlightSeconds);
+
+    Transform* const gauges[] = {star1Unlocked, star2Unlocked, star3Unlocked};
+    for (int star = 0; star < stars; ++star) FillGauge(gauges[star], kGaugeSeconds * star);
+    for (int coin = stars * kCoinIconsPerStar; coin >= 1; --coin) {
+        FlyToCounter(coinToCollect, parent, animTo,
+                     [this](Transform* icon) { CompleteAnimCoin(icon, false); });
+        if (coin % 2 == 0) co_await Wait(kBetweenCoinPairsSeconds);
+    }
+    co_await AnimRating(RatingForStars(stars));
+}
+
+Sequence UIManager::AnimRating(std::string key) {
+    co_await Wait(0.2f);
+    SetActive(movesTextWin, false);
+    SetActive(nbMovesTextWin, false);
+    co_await Wait(0.1f);
+    ratingTextwin->text = Localization::GetTranslation(key);
+    SetActive(ratingTextwin, true);
+    PopIn(ratingTextwin->transform(), 0.35f);
+}
+
+void UIManager::ShowBoosterRandomInGame(Vec3 worldPosition, int index, const Prefab& picture) {
+    if (!powerupPanel || index < 0 || index >= std::ssize(powerupPanel->listButtons)) return;
+    Transform* icon = SpawnOverBoard(picture, menuIngame->transform(), worldPosition);
+    const Vec3 slot =
+        icon->parent()->InverseTransformPoint(powerupPanel->listButtons[index]->transform()->position());
+    TweenLocalJump(icon, slot, kJumpPower, 0.5f).SetEase(Ease::InSine).OnComplete([icon] {
+        TweenScale(icon, 0, 0.2f);
+    });
+}
+
+}  // namespace game

@@ -1,0 +1,153 @@
+#include "engine/core/SceneManager.h"
+#include "engine/tween/Tweens.h"
+#include "game/board/Controller.h"
+#include "game/board/LevelManager.h"
+#include "game/board/LevelPacksManager.h"
+#include "game/meta/ChestRoomKeysManager.h"
+#include "game/meta/LivesManager.h"
+#include "game/root/R.h"
+#include "game/root/ReloadSceneSettings.h"
+#include "game/root/SceneNames.h"
+#include "game/screens/UIManager.h"
+#include "sdk/Brindlecore.h"
+
+namespace game {
+namespace {
+
+using Config = RemoteConfigLoader;
+
+/// Until then one level follows another without a visit to the map.
+constexpr int kLevelsBeforeTheMap = 10;
+constexpr float kLivesWidgetSeconds = 1.5f;
+
+void ReloadScene() {
+    SceneManager::LoadScene(SceneManager::GetActiveScene().name);
+}
+
+void LoadMap() {
+    SceneManager::LoadScene(scenes::kMapMenu);
+}
+
+void ReportAbandoned() {
+    const R& root = *R::get;
+    const int level = root.mode == Mode::SORT ? root.CurrentLevel() : root.swipeLevel + R::kSwipeLevelOffset;
+    sdk::Brindlecore::OnGameFinished(false, root.levelManager->MovesLeft(), std::to_string(level));
+}
+
+/// A level that was not won is played again on the way back from the map.
+void RememberOutcomeForMap() {
+    ReloadSceneSettings::clickedHomeAfterWinningLevel = R::get->won;
+    R::restartLevel = !R::get->won;
+}
+
+}  // namespace
+
+void UIManager::ClickButtonNext() {
+    AddAllRemainingStars();
+    R::restartLevel = false;
+    if (Config::LevelPack.IsEnabled) {
+        const LevelPackData& pack = R::get->levelPacksManager->GetPack(ReloadSceneSettings::currentPackID);
+        if (ReloadSceneSettings::currentLevelID + 1 >= std::ssize(pack.listSuperLevels))
+            return GoToHome(true);
+        ++ReloadSceneSettings::currentLevelID;
+        return ReloadScene();
+    }
+    const bool goesOn = R::get->lastLevelFinished < kLevelsBeforeTheMap || R::get->mode == Mode::SWIPE ||
+                        Config::FlowChange.IsEnabled;
+    goesOn ? ReloadScene() : GoToHome(false);
+}
+
+void UIManager::ClickButtonRestartDuringGame() {
+    // The win is stored only when its screen opens; leaving during the celebration would forfeit it.
+    if (IsLevelOver()) return;
+    R::get->controls->Stop();
+    if (R::get->mode == Mode::SORT) LivesManager::LoseLifeIfEnabled();
+    if (Config::AdaptedGame.IsEnabled) return ShowMenuGameOver();
+    StartSequence(AnimRestart(true));
+}
+
+void UIManager::ClickButtonRestartAfterLose() {
+    if (m_RvOpportunitySkipLevel) m_RvOpportunitySkipLevel->Ignored();
+    StartSequence(AnimRestart(false));
+}
+
+Sequence UIManager::AnimRestart(bool duringPlay) {
+    if (duringPlay && Config::LivesSystemConfig.IsEnabled && R::get->mode == Mode::SORT && menuLives) {
+        menuLives->Show();
+        menuLives->Init();
+        co_await Wait(kLivesWidgetSeconds);
+    }
+    Tweens::Kill(kBetterThanTweenId);
+    co_await R::get->ShowAndWaitForInterstitial("FS_RestartDuringGame");
+    ReportAbandoned();
+    R::restartLevel = true;
+    ReloadScene();
+}
+
+void UIManager::ClickButtonSkip() {
+    StartSequence(AnimSkip());
+}
+
+Sequence UIManager::AnimSkip() {
+    R& root = *R::get;
+    co_await root.ShowAndWaitForRewardedVideo("RV_SkipLevel");
+    if (m_RvOpportunitySkipLevel)
+        root.watchedRVTillTheEnd ? m_RvOpportunitySkipLevel->Watched()
+                                 : m_RvOpportunitySkipLevel->Cancelled();
+    if (!root.watchedRVTillTheEnd) co_return;
+
+    sdk::Brindlecore::OnGameFinished(true, -1, std::to_string(root.CurrentLevel()));
+    root.SetLastLevelFinished(root.lastLevelFinished + 1);
+    root.lastLevelFinished < kLevelsBeforeTheMap ? ReloadScene() : GoToHome(true);
+    // After going home, which would have the boards just skipped replayed as the next level.
+    R::restartLevel = false;
+}
+
+void UIManager::ClickButtonHome() {
+    if (m_RvOpportunitySkipLevel) m_RvOpportunitySkipLevel->Ignored();
+    GoToHome(true);
+}
+
+void UIManager::GoToHome(bool playInterstitial) {
+    StartSequence(AnimGoToHome(playInterstitial));
+}
+
+Sequence UIManager::AnimGoToHome(bool playInterstitial) {
+    RememberOutcomeForMap();
+    if (playInterstitial) co_await R::get->ShowAndWaitForInterstitial("FS_GoToHome");
+    AddAllRemainingStars();
+
+    ChestRoomKeysManager* chestRoom =
+        Config::ChestRoomConfig.IsEnabled ? ChestRoomKeysManager::Instance() : nullptr;
+    if (!chestRoom) {
+        LoadMap();
+        co_return;
+    }
+    menuWin->SetActive(false);
+    R::get->levelManager->scoreAtLevelBeginning = R::get->m_Bank;
+    chestRoom->TryOpenChestRoom([self = Ref(this)] {
+        if (self) self->OnChestRoomDone();
+    });
+}
+
+void UIManager::OnChestRoomDone() {
+    const std::optional<int> skin = NewlyEarnedSkin(0);
+    if (!skin) return LoadMap();
+    menuWin->SetActive(true);
+    OpenSkinUnlockedPopUp(*skin, LoadMap);
+}
+
+void UIManager::ClickButtonHomeDuringGame() {
+    if (!IsLevelOver()) StartSequence(AnimGoToHomeDuringGame());
+}
+
+Sequence UIManager::AnimGoToHomeDuringGame() {
+    RememberOutcomeForMap();
+    R::get->SaveCubeCollectedPref();
+    co_await R::get->ShowAndWaitForInterstitial("FS_GoToHomeDuringGame");
+    ReportAbandoned();
+    AddAllRemainingStars();
+    LoadMap();
+}
+
+}  // namespace game

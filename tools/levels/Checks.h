@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+#include <ostream>
+#include <vector>
+
+namespace tools {
+
+// Each writes a line per finding to `out` and returns how many faults it found.
+
+/// Every board in the folder must load and be solvable within its three-star count.
+int CheckBoards(const std::filesystem::path& folder, std::ostream& out);
+
+/// The settings and the two configuration files under the assets root must load, and boards that can follow
+/// one another in a level must be of one size: the camera is fitted to the first only.
+int CheckSettings(std::ostream& out);
+
+/// Every row of the translation table must have all fifteen languages, and every key that the C++ sources
+/// in the folders name must have a row.
+int CheckTexts(const std::vector<std::filesystem::path>& sourceFolders, std::ostream& out);
+
+}  // namespace tools

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "game/board/LevelTemplate.h"
+
+namespace tools {
+
+struct ReplayOptions {
+    /// Drives the picks of the bonus and star cubes.
+    int seed = 0;
+    /// Tries for a bonus cube, as the game does on a level where one is due.
+    bool withBonusCube = false;
+};
+
+/// The board after `moves`, as JSON. Play stops where the game would stop taking swipes: at a win, or when
+/// a countdown runs out. It fails on a letter that is not a move.
+engine::Result<std::string> Replay(const game::LevelTemplate& board, const std::string& moves,
+                                   const ReplayOptions& options);
+
+}  // namespace tools

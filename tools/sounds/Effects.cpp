@@ -1,0 +1,62 @@
+#include "tools/sounds/Score.h"
+
+namespace tools {
+namespace {
+
+// Everything with a pitch is in C major, like the music under it.
+
+/// Notes one after another, each left to ring.
+Track Run(const Instrument& instrument, const std::vector<float>& pitches, float gap, float ring) {
+    Track track(gap * pitches.size() + ring * 1.3f, false);
+    for (std::size_t i = 0; i < pitches.size(); ++i) track.Play(instrument, {gap * i, ring, pitches[i]});
+    return track;
+}
+
+Track Blip(float length, float pitch, float glide) {
+    Track track(length * 1.5f, false);
+    track.Play(kBlip, {0, length, pitch, 1, glide});
+    track.Noise(0, 0.015f, 0.001f, 2500, 1500, 0.3f);
+    return track;
+}
+
+Track Whoosh() {
+    Track track(0.24f, false);
+    track.Noise(0, 0.22f, 0.06f, 450, 2200, 1);
+    return track;
+}
+
+Track Fanfare() {
+    Track track = Run(kBell, {72, 76, 79, 84, 79, 84, 88}, 0.095f, 1.1f);
+    for (const float pitch : {48, 60, 64, 67, 72}) track.Play(kKeys, {0.57f, 1.3f, pitch, 0.45f});
+    return track;
+}
+
+Track Sigh() {
+    Track track = Run(kKeys, {69, 65, 64}, 0.2f, 0.9f);
+    for (const float pitch : {45, 57, 60}) track.Play(kKeys, {0.62f, 1, pitch, 0.7f, -0.6f});
+    return track;
+}
+
+}  // namespace
+
+Sounds ComposeEffects() {
+    Sounds sounds;
+    const auto add = [&](const char* name, Track track, float room, float peak) {
+        track.Reverberate(room);
+        track.Finish(peak);
+        sounds.emplace(name, std::move(track));
+    };
+    add("swipe", Whoosh(), 0, 0.3f);
+    add("pop", Blip(0.11f, 70, 16), 0.1f, 0.6f);
+    add("land", Blip(0.09f, 55, -7), 0, 0.4f);
+    add("new_cube", Run(kMarimba, {72, 79}, 0.05f, 0.2f), 0.1f, 0.5f);
+    add("star", Run(kBell, {88, 91}, 0.035f, 0.22f), 0.15f, 0.28f);
+    add("coin", Run(kBell, {86, 93}, 0.07f, 0.35f), 0.15f, 0.4f);
+    add("cleared", Run(kMarimba, {72, 76, 79, 84}, 0.075f, 0.55f), 0.3f, 0.7f);
+    add("pattern", Run(kBell, {72, 74, 76, 79, 81, 84, 88}, 0.05f, 0.7f), 0.3f, 0.7f);
+    add("win", Fanfare(), 0.35f, 0.8f);
+    add("lose", Sigh(), 0.3f, 0.65f);
+    return sounds;
+}
+
+}  // namespace tools
