@@ -1,0 +1,93 @@
+#include "app/gl/TextPainter.h"
+
+namespace app {
+namespace {
+
+/// Counters make new texts all the time; past this many, the remembered layouts are dropped.
+constexpr std::size_t kMaxLayouts = 1000;
+constexpr float kShrinkStep = 0.92f;
+constexpr float kSmallestWrappedScale = 0.4f;
+
+}  // namespace
+
+void TextPainter::SetLanguage(const std::string& languageCode) {
+    if (fonts_.SetLanguage(languageCode)) layouts_.clear();
+}
+
+const TextPainter::Fitted& TextPainter::Fit(const Text& text, Vec2 room) {
+    if (layouts_.size() > kMaxLayouts) layouts_.clear();
+    const std::string key =
+        Concat(text.fontSize, ' ', room.x, ' ', room.y, ' ', text.bold, text.richText, text.isRightToLeft,
+               text.wrap, text.bestFit, static_cast<int>(text.alignment), text.text);
+    const auto [entry, isNew] = layouts_.try_emplace(key);
+    Fitted& fitted = entry->second;
+    if (!isNew) return fitted;
+
+    const std::vector<TextSpan> spans = text.Spans();
+    // Smaller wrapped text takes fewer lines, so it is laid out afresh at every step.
+    for (;; fitted.scale *= kShrinkStep) {
+        const float wrapWidth = text.wrap ? room.x / fitted.scale : 0;
+        fitted.layout = LayOutText(
+            spans, {text.fontSize, text.bold, text.isRightToLeft, text.alignment, wrapWidth}, fonts_);
+        const bool tooTall = fitted.layout.size.y * fitted.scale > room.y;
+        if (!text.wrap || !text.bestFit || !tooTall || fitted.scale < kSmallestWrappedScale) break;
+    }
+    const Vec2 share = room / glm::max(fitted.layout.size, Vec2(1));
+    if (text.bestFit) fitted.scale = std::min({fitted.scale, share.x, share.y});
+    return fitted;
+}
+
+void TextPainter::Paint(const Text& text, const Rect& rect, const Mat4& matrix, float alpha) {
+    if (text.text.empty() && text.caret < 0) return;
+    const auto& [layout, scale] = Fit(text, rect.size);
+    const Vec2 spare = rect.size - Vec2(layout.size.x, std::max(layout.size.y, text.fontSize)) * scale;
+    const Vec2 topLeft(rect.min.x + spare.x * static_cast<int>(text.alignment) / 2,
+                       rect.max().y - spare.y * static_cast<int>(text.verticalAlignment) / 2);
+    const Mat4 placed = matrix * ComposeMatrix({topLeft, 0}, kNoRotation, Vec3(scale));
+    PaintLayout(layout, placed, text.color, text.outlineColor, alpha);
+    if (text.caret < 0) return;
+
+    const Vec2 at = layout.CaretAt(text.caret).value_or(Vec2(0, -0.8f * text.fontSize));
+    for (PlacedGlyph bar : LayOutText({{"|"}}, {text.fontSize}, fonts_).glyphs) {
+        bar.position = at - Vec2(bar.advance / 2, 0);
+        PaintGlyph(bar, placed, text.color.WithAlpha(text.color.a * alpha));
+    }
+}
+
+void TextPainter::Paint(const TextMesh& text, const Mat4& matrix) {
+    Text label;
+    label.text = text.text;
+    label.bold = true;
+    label.color = text.color;
+    label.outlineColor = text.outlineColor;
+    Paint(label, {}, glm::scale(matrix, Vec3(text.fontSize / label.fontSize)), 1);
+}
+
+void TextPainter::PaintLayout(const TextLayout& layout, const Mat4& matrix, Color color, Color outline,
+                              float alpha) {
+    // Every outline first, or each would cut into the letter before it.
+    if (outline.a > 0) {
+        batch_.SetPaint({atlas_.texture(), GlyphAtlas::kOutlineEdge});
+        for (const PlacedGlyph& glyph : layout.glyphs)
+            PaintGlyph(glyph, matrix, outline.WithAlpha(outline.a * color.a * alpha));
+    }
+    batch_.SetPaint({atlas_.texture(), GlyphAtlas::kGlyphEdge});
+    for (const PlacedGlyph& glyph : layout.glyphs) {
+        const Color own = glyph.color.value_or(color.WithAlpha(1));
+        PaintGlyph(glyph, matrix, own.WithAlpha(own.a * color.a * alpha));
+    }
+}
+
+void TextPainter::PaintGlyph(const PlacedGlyph& glyph, const Mat4& matrix, Color color) {
+    const GlyphAtlas::Entry* entry = atlas_.Find(*glyph.font, glyph.index);
+    if (!entry) {
+        batch_.Flush();
+        atlas_.Clear();
+        entry = atlas_.Find(*glyph.font, glyph.index);
+    }
+    if (entry->area.size.x == 0) return;
+    batch_.AddQuad(matrix, {glyph.position + entry->area.min * glyph.size, entry->area.size * glyph.size},
+                   entry->uv, color);
+}
+
+}  // namespace app
