@@ -1,0 +1,76 @@
+#include "app/MixerBackend.h"
+#include "app/Options.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/store/Prefs.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/RunProgram.h"
+
+namespace test {
+namespace {
+
+using Program = EngineTest;
+
+TEST(CommandLine, RefusesWhatItCannotUse) {
+    const std::pair<std::vector<std::string>, const char*> cases[] = {
+        {{"--fast"}, "unknown option --fast"},
+        {{"--frames"}, "--frames needs a number above 0"},
+        {{"--frames", "0"}, "not \"0\""},
+        {{"--seed", "1x"}, "--seed needs a whole number"},
+        {{"--window", "540"}, "--window needs WxH"},
+        {{"--window", "540x99999"}, "--window needs WxH"},
+        {{"--lang", "NL"}, "--lang needs"},
+        {{"--data-dir", "--headless"}, "--data-dir needs a path"},
+        {{"--assets", "/no/such/folder"}, "--assets needs a folder"},
+        {{"--headless", "--screenshot", "a.png"}, "--screenshot needs a window"},
+    };
+    for (const auto& [arguments, message] : cases)
+        EXPECT_THAT(app::ParseOptions(arguments).error(), HasSubstr(message));
+    EXPECT_EQ(app::ParseOptions({"--window", "300x400", "--lang", "zh-tw"})->windowSize(),
+              glm::ivec2(300, 400));
+}
+
+TEST_F(Program, ExitCodesTellBadArgumentsFromBadAssets) {
+    EXPECT_EQ(RunGame("--help").exitCode, 0);
+    EXPECT_EQ(RunGame("--fast").exitCode, 2);
+    const ProgramRun run =
+        RunGame(Concat("--headless --frames 1 --assets ", temp.path(), " --data-dir ", temp.path()));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_THAT(run.output, HasSubstr("GameSettings.json: no such file"));
+}
+
+TEST_F(Program, AHeadlessRunBootsIntoTheFirstLevelAndKeepsItsData) {
+    const auto remote = temp.Write("answer.json", R"({"LivesSystemConfig": {"maxLives": 8}})");
+    for (int launch = 0; launch < 2; ++launch) {
+        const ProgramRun run = RunGame(Concat("--headless --frames 90 --verbose --remote-config ", remote),
+                                       Concat("XDG_DATA_HOME=", temp.path()));
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_THAT(run.output,
+                    testing::AllOf(HasSubstr("Init du level manager"), testing::Not(HasSubstr("error"))));
+    }
+    Prefs::Open(temp.path() / "hueslide/prefs.sqlite");
+    EXPECT_EQ(Prefs::GetInt("ZORVEX_ANALYTICS_SESSION_COUNT"), 2);
+    EXPECT_EQ(Prefs::GetInt("LivesWhenLastChecked"), 8);
+}
+
+TEST_F(Program, SoundGoesToTheMixerOrNowhereWithoutADevice) {
+    setenv("SDL_AUDIODRIVER", "none", true);
+    EXPECT_FALSE(app::MixerBackend::Open());
+    EXPECT_THAT(log.lines, ElementsAre(HasSubstr("playing without sound")));
+
+    setenv("SDL_AUDIODRIVER", "dummy", true);
+    const auto mixer = app::MixerBackend::Open();
+    ASSERT_TRUE(mixer);
+    auto* music = GameObject::Create("Music")->AddComponent<AudioSource>();
+    music->loop = true;
+    music->SetClip(AudioClip::Load("Audio/music_boss"));
+    music->Play();
+    music->SetVolume(0.5f);
+    EXPECT_EQ(std::pair(Mix_Playing(-1), Mix_Volume(0, -1)), std::pair(1, MIX_MAX_VOLUME / 2));
+    music->Pause();
+    EXPECT_TRUE(Mix_Paused(0));
+    music->Stop();
+    EXPECT_EQ(Mix_Playing(-1), 0);
+}
+
+}  // namespace
+}  // namespace test

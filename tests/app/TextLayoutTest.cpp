@@ -1,0 +1,84 @@
+#include "app/text/TextLayout.h"
+
+#include "engine/assets/Resources.h"
+#include "game/root/LocalizationData.h"
+#include "tests/support/EngineTest.h"
+
+namespace test {
+namespace {
+
+using namespace app;
+
+class TextLayouts : public testing::Test {
+protected:
+    TextLayout Lay(const std::string& text, TextStyle style = {}) {
+        return LayOutText(ParseRichText(text), style, fonts);
+    }
+    /// Which character each glyph stands for, from left to right.
+    std::vector<int> Order(const std::string& text, TextStyle style = {}) {
+        std::vector<int> order;
+        for (const PlacedGlyph& glyph : Lay(text, style).glyphs) order.push_back(glyph.character);
+        return order;
+    }
+
+    FontLibrary fonts;
+};
+
+TEST_F(TextLayouts, ArabicLettersJoinAndThaiMarksStack) {
+    const TextLayout joined = Lay("ععع");
+    ASSERT_EQ(joined.glyphs.size(), 3u);
+    EXPECT_EQ((std::set{joined.glyphs[0].index, joined.glyphs[1].index, joined.glyphs[2].index,
+                        Lay("ع").glyphs[0].index})
+                  .size(),
+              4u);
+
+    const TextLayout stacked = Lay("ที่");
+    EXPECT_EQ(stacked.glyphs.size(), 3u);
+    EXPECT_EQ(stacked.size.x, Lay("ท").size.x);
+}
+
+TEST_F(TextLayouts, HebrewRunsRightToLeftAroundItsNumbers) {
+    EXPECT_THAT(Order("שלב 12"), ElementsAre(4, 5, 3, 2, 1, 0));
+    EXPECT_THAT(Order("a שב!"), ElementsAre(0, 1, 3, 2, 4));
+    EXPECT_THAT(Order("a!", {.rightToLeft = true}), ElementsAre(1, 0));
+}
+
+TEST_F(TextLayouts, ACharacterTheMainFaceLacksComesFromAnother) {
+    fonts.SetLanguage("JA");
+    std::vector<std::string> families;
+    for (const PlacedGlyph& glyph : Lay("aשก日").glyphs) families.push_back(glyph.font->family());
+    EXPECT_THAT(families, ElementsAre("Noto Sans", "Noto Sans Hebrew", "Noto Sans Thai", "Noto Sans CJK JP"));
+    EXPECT_NE(Lay("ა").glyphs.at(0).index, 0u) << "a script that the game does not speak";
+    EXPECT_EQ(Lay("\xFF").glyphs.size(), 1u);
+}
+
+TEST_F(TextLayouts, EveryTranslationHasAGlyphForEveryCharacter) {
+    const auto table = Resources::Load<game::LocalizationData>("LocData");
+    for (const game::LocalizationRow& row : table->SelectedSheet()->translationRows) {
+        for (const std::string& text : row.translations) {
+            for (const PlacedGlyph& glyph : Lay(text, {.bold = true}).glyphs)
+                ASSERT_NE(glyph.index, 0u) << text;
+        }
+    }
+}
+
+TEST_F(TextLayouts, LinesBreakBetweenWordsAndAreAligned) {
+    const Vec2 word = Lay("mmm").size;
+    const TextLayout wrapped =
+        Lay("mmm mmm i\ni", {.alignment = HorizontalAlignment::Right, .wrapWidth = word.x * 1.5f});
+    EXPECT_FLOAT_EQ(wrapped.size.y, 3 * word.y);
+    EXPECT_FLOAT_EQ(wrapped.glyphs.back().position.x + wrapped.glyphs.back().advance, wrapped.size.x);
+    EXPECT_FLOAT_EQ(Lay("日本語日本語", {.wrapWidth = 48 * 2.5f}).size.y, 3 * word.y);
+    EXPECT_EQ(Lay("mmm", {.wrapWidth = 1}).size, word);
+}
+
+TEST_F(TextLayouts, RichTextStylesItsGlyphs) {
+    const std::vector<PlacedGlyph> glyphs = Lay("m<b>m</b><size=96><color=red>m</color></size>").glyphs;
+    ASSERT_EQ(glyphs.size(), 3u);
+    EXPECT_NE(glyphs[1].font, glyphs[0].font);
+    EXPECT_FLOAT_EQ(glyphs[2].advance, 2 * glyphs[0].advance);
+    EXPECT_EQ(glyphs[2].color, Color::Rgb(0xFF0000));
+}
+
+}  // namespace
+}  // namespace test

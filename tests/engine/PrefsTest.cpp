@@ -1,0 +1,100 @@
+#include "engine/store/Prefs.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "engine/assets/Resources.h"
+#include "tests/support/EngineTest.h"
+
+namespace test {
+namespace {
+
+class Preferences : public EngineTest {
+protected:
+    std::filesystem::path file = temp.path() / "data/prefs.sqlite";
+};
+
+TEST_F(Preferences, KeepEveryTypeAcrossRuns) {
+    const std::string awkward = std::string("it's'); DROP TABLE prefs;--\0 é", 31);
+    Prefs::Open(file);
+    Prefs::SetInt("Int", -7);
+    Prefs::SetFloat("Whole", 1);
+    Prefs::SetString(awkward, awkward);
+    Prefs::SetInt("Gone", 1);
+    Prefs::DeleteKey("Gone");
+
+    Prefs::Open(file);
+    EXPECT_EQ(Prefs::GetInt("Int"), -7);
+    EXPECT_EQ(Prefs::GetFloat("Whole"), 1);
+    EXPECT_EQ(Prefs::GetString(awkward), awkward);
+    EXPECT_EQ(Prefs::GetInt("Gone", 3), 3);
+    EXPECT_EQ(Prefs::GetString("Int", "other type"), "other type");
+
+    Prefs::DeleteAll();
+    Prefs::Open(file);
+    EXPECT_FALSE(Prefs::HasKey("Int"));
+    EXPECT_THAT(log.errors, IsEmpty());
+}
+
+TEST_F(Preferences, LoseNoReturnedWriteWhenTheProcessIsKilled) {
+    constexpr int kTextLength = 9000;
+    int acknowledgements[2];
+    ASSERT_EQ(pipe(acknowledgements), 0);
+    const pid_t writer = fork();
+    if (writer == 0) {
+        Prefs::Open(file);
+        for (int i = 1;; ++i) {
+            Prefs::SetString("Text", std::string(kTextLength, static_cast<char>('a' + i % 26)));
+            Prefs::SetInt(Concat("Key", i), i);
+            if (write(acknowledgements[1], &i, sizeof i) < 0) _exit(1);
+        }
+    }
+    close(acknowledgements[1]);
+    int returned = 0;
+    while (read(acknowledgements[0], &returned, sizeof returned) > 0) {
+        if (returned == 400) kill(writer, SIGKILL);
+    }
+    close(acknowledgements[0]);
+    waitpid(writer, nullptr, 0);
+
+    Prefs::Open(file);
+    ASSERT_GE(returned, 400);
+    for (int i = 1; i <= returned; ++i) ASSERT_EQ(Prefs::GetInt(Concat("Key", i)), i);
+    const std::string text = Prefs::GetString("Text", "?");
+    EXPECT_EQ(text, std::string(kTextLength, text[0]));
+    EXPECT_THAT(log.errors, IsEmpty());
+}
+
+TEST_F(Preferences, ADamagedFileIsKeptAsideAndAFreshStoreTakesOver) {
+    Prefs::Open(file);
+    Prefs::SetInt("Bank", 5);
+    Prefs::Close();
+    std::string mangled = *ReadFile(file);
+    std::fill(mangled.begin() + 4096, mangled.end(), 'x');
+
+    for (const auto& [content, aside] :
+         {std::pair{std::string(500, 'x'), ".corrupt"}, {mangled, ".corrupt2"}}) {
+        temp.Write("data/prefs.sqlite", content);
+        Prefs::Open(file);
+        EXPECT_THAT(std::exchange(log.errors, {}), ElementsAre(HasSubstr("not a valid preferences store")));
+        EXPECT_EQ(*ReadFile(file.string() + aside), content);
+        EXPECT_FALSE(Prefs::HasKey("Bank"));
+
+        Prefs::SetInt("Bank", 9);
+        Prefs::Open(file);
+        EXPECT_EQ(Prefs::GetInt("Bank"), 9);
+        Prefs::Close();
+    }
+}
+
+TEST_F(Preferences, WorkInMemoryWhereNoFileCanBeMade) {
+    Prefs::Open(temp.Write("file", "") / "prefs.sqlite");
+    Prefs::SetInt("Bank", 2);
+    EXPECT_EQ(Prefs::GetInt("Bank"), 2);
+    EXPECT_THAT(log.errors, ElementsAre(HasSubstr("progress will not be saved")));
+}
+
+}  // namespace
+}  // namespace test

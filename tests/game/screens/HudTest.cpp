@@ -1,0 +1,109 @@
+#include "engine/ui/GridLayout.h"
+#include "game/root/SoundManager.h"
+#include "tests/support/GameTest.h"
+
+namespace test {
+namespace {
+
+class Hud : public GameTest {
+protected:
+    static std::string MovesShown() { return ui().movesSwitcher->Moves()->m_MoveTxt->text; }
+};
+
+TEST_F(Hud, OpensOnTheStartPanelAndCountsTheMovesDown) {
+    for (const bool newCounter : {false, true}) {
+        config.CounterConfig.IsNewMovesActive = config.DifficultyUIConfig.IsEnabled = newCounter;
+        Play(kOneMoveBoard);
+        EXPECT_TRUE(ui().tutoUp->activeInHierarchy() && !ui().tutoRight->activeInHierarchy() &&
+                    ui().menuIngame->activeSelf());
+        EXPECT_EQ(IsShown(ui().movesSwitcher->m_BasicMoves), !newCounter);
+        EXPECT_EQ(ui().m_LevelDifficulty->m_DifficultyText->text, newCounter ? "Challenging" : "");
+        EXPECT_EQ(ui().levelTextInGame->text + ": " + MovesShown(), "Level 1: 20");
+
+        ASSERT_TRUE(Tap("StartButton"));
+        EXPECT_TRUE(root().hasStarted && !ui().menuStart->activeSelf());
+        Swipe("UD");
+        EXPECT_EQ(MovesShown(), "18");
+    }
+    EXPECT_EQ(Events("game_started").size(), 2u);
+}
+
+TEST_F(Hud, AddedMovesCountUpAndNeverShowBelowZero) {
+    Play(kOneMoveBoard);
+    manager().moveCount = 22;
+    root().AddMoreMoves(10);
+    std::set<int> shown;
+    for (int frame = 0; frame < 72; ++frame) {
+        Step();
+        shown.insert(std::stoi(MovesShown()));
+    }
+    EXPECT_THAT(shown, ElementsAre(0, 1, 2, 3, 4, 5, 6, 7, 8));
+
+    root().AddMoreMoves(1);
+    StepSeconds(0.3f);
+    root().AddMoreMoves(1);
+    StepSeconds(2);
+    EXPECT_EQ(MovesShown(), "10");
+    EXPECT_EQ(ui().movesCartel->localScale, Vec3(1));
+}
+
+TEST_F(Hud, ProgressDotsTickOffTheBoards) {
+    for (const auto& [boards, spacing] : {std::pair{2, 130.0f}, {3, (130 + 56) * 2 / 3.0f - 56}}) {
+        Play(std::vector(boards, kOneMoveBoard));
+        ASSERT_EQ(std::ssize(ui().dots), boards);
+        EXPECT_FLOAT_EQ(ui().dots[1]->transform()->position().x - ui().dots[0]->transform()->position().x,
+                        56 + spacing);
+    }
+    for (int board = 0; board < 2; ++board) {
+        Swipe("R");
+        StepUntil([] { return controls().isOn; });
+    }
+    EXPECT_EQ(ui().fillProgression->fillAmount, 0.5f);
+    for (int dot = 0; dot < 3; ++dot)
+        EXPECT_EQ(IsShown(ui().dots[dot]->transform()->Find("unlocked")), dot < 2);
+}
+
+TEST_F(Hud, SettingsFlipAreStoredAndShowTheirState) {
+    platform.isDebugBuild = true;
+    Prefs::SetInt("HasMusic", 1);
+    Play(kOneMoveBoard);
+    ASSERT_TRUE(Tap("SettingsButton"));
+    const std::tuple<const char*, const char*, Transform*, bool> switches[] = {
+        {"MusicButton", "HasMusic", ui().iconMusicON, false},
+        {"SfxButton", "HasSFX", ui().iconSFXON, true},
+        {"HapticButton", "HasHaptic", ui().iconHapticON, true},
+        {"DebugFlowButton", "DebugFlow", ui().debugFlowON, true}};
+    for (const auto& [button, key, icon, becomes] : switches) {
+        EXPECT_NE(IsShown(icon), becomes) << button;
+        ASSERT_TRUE(Tap(button));
+        EXPECT_EQ(IsShown(icon), becomes) << button;
+        EXPECT_EQ(Prefs::GetInt(key, -1), becomes) << button;
+    }
+    EXPECT_FALSE(SoundManager::get->musicSource->isPlaying());
+
+    Tap("TiltButton");
+    Tap("SmoothingButton");
+    EXPECT_EQ(controls().tilt, Tilt::Basic);
+    EXPECT_EQ(ui().smoothingText->text, "Move smoothing: None");
+}
+
+TEST_F(Hud, AStarCubePaysTenAsItsIconsLand) {
+    for (const bool coins : {false, true}) {
+        config.CoinSystem.IsEnabled = coins;
+        Prefs::DeleteAll();
+        Play({.rows = {"a.A", "3.#"}, .amountOfStarCubes = 1});
+        while (!board().listCubes[0]->hasStar) LoadMain();
+        const GameObject* counter = coins ? ui().menuCurrency->gameObject() : ui().menuBank.get();
+        Swipe("R");
+        EXPECT_TRUE(counter->activeSelf());
+        EXPECT_EQ(root().m_Bank + root().currency, 0);
+        StepSeconds(1.25f);
+        EXPECT_EQ(Prefs::GetInt(coins ? "Currency" : "Bank"), 10);
+        EXPECT_EQ((coins ? ui().menuCurrency->amountText : ui().bankText)->text, "10");
+        StepSeconds(0.5f);
+        EXPECT_FALSE(counter->activeSelf());
+    }
+}
+
+}  // namespace
+}  // namespace test

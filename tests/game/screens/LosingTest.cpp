@@ -1,0 +1,170 @@
+#include "engine/core/SceneManager.h"
+#include "game/meta/LivesManager.h"
+#include "tests/support/GameTest.h"
+
+namespace test {
+namespace {
+
+using Outcome = sdk::ScriptedAdPolicy::Outcome;
+
+struct Lives : LivesManager {
+    int GetLives() const override { return count; }
+    void LoseLife() override { --count; }
+    int count = 5;
+};
+
+class Losing : public GameTest {
+protected:
+    void SetUp() override {
+        config.LivesSystemConfig.IsEnabled = true;
+        Prefs::SetInt("LastLevelFinished", 11);
+        ads.delayFrames = 20;
+        LivesManager::get = lives = GameObject::Create("Lives")->AddComponent<Lives>();
+        lives->gameObject()->DontDestroyOnLoad();
+    }
+    /// Both return when the popup's decline button has appeared.
+    void RunOutOfMoves() {
+        Play({{"..", "2A"}, 1});
+        Swipe("UD");
+        ASSERT_EQ(FramesUntil([] { return IsShown(ui().popupMoreMoves); }), 30);
+        AwaitDecline(*ui().popupMoreMoves);
+    }
+    void RunOutOfCountdown() {
+        Play({{"..", "2A"}});
+        Swipe("UD");
+        AwaitDecline(*ui().saveMeCountdownPopup);
+    }
+    void AwaitDecline(const ContinuePopup& popup) {
+        ASSERT_EQ(FramesUntil([&] { return IsShown(popup.buttonNo); }), 84);
+        const int moves = manager().moveCount;
+        Swipe("DU");
+        ASSERT_EQ(manager().moveCount, moves) << "the board takes no swipe under a popup";
+    }
+    void ExpectLostOnce(const std::string& reason) {
+        StepSeconds(2);
+        EXPECT_TRUE(ui().menuGameOver->activeSelf() && !controls().isOn);
+        EXPECT_FALSE(IsShown(ui().popupMoreMoves) || IsShown(ui().saveMeCountdownPopup));
+        EXPECT_EQ(ui().gameOverMenuReason->text, reason);
+        EXPECT_EQ(std::exchange(lives->count, 5), 4);
+        EXPECT_EQ(Events("game_finished").size(), 1u);
+        events.clear();
+    }
+
+    Lives* lives = nullptr;
+};
+
+TEST_F(Losing, AnAuthoredLevelIsWonWithTheTenMovesOfAVideo) {
+    Prefs::SetInt("LastLevelFinished", 0);
+    LoadMain();
+    // The first board's cubes fill a column, so sliding them up and down moves nothing; the second's move.
+    Swipe("R");
+    ASSERT_TRUE(StepUntil([] { return controls().isOn; }));
+    Swipe("U");
+    for (int i = 0; manager().MovesLeft() > 0; ++i) Swipe(i % 2 == 0 ? "D" : "U");
+    ASSERT_TRUE(StepUntilShown(ui().popupMoreMoves->buttonNo->gameObject()));
+    ASSERT_TRUE(Tap("MoreMovesVideo"));
+    ASSERT_TRUE(StepUntil([] { return controls().isOn; }));
+    EXPECT_EQ(manager().MovesLeft(), 10);
+
+    for (int round = 0; round < 3 && !root().won; ++round) Swipe("RU");
+    ASSERT_TRUE(StepUntilShown(ui().menuWin));
+    EXPECT_EQ(lives->count, 5);
+}
+
+TEST_F(Losing, AWatchedVideoClearsTheCountdownAndGivesTheBoardBack) {
+    const std::tuple<const char*, const char*, int> cases[] = {{"MoreMovesVideo", "RV_MoreMoves", 10},
+                                                               {"MoreMovesHeader", "RV_MoreMovesHeader", 10},
+                                                               {"SaveMeVideo", "RV_SaveMe", 18}};
+    for (const auto& [button, placement, movesLeft] : cases) {
+        movesLeft == 10 ? RunOutOfMoves() : RunOutOfCountdown();
+        for (const char* tapped : {button, button, "MoreMovesNo", "SaveMeNo"}) Tap(tapped);
+        StepSeconds(1);
+        EXPECT_THAT(std::exchange(adRequests, {}), ElementsAre(placement));
+        EXPECT_EQ(manager().MovesLeft(), movesLeft);
+        EXPECT_FALSE(board().listCubes[0]->isCountdown);
+        Swipe("R");
+        EXPECT_TRUE(root().won);
+    }
+}
+
+TEST_F(Losing, DecliningLosesOnceHoweverOftenThePlayerTaps) {
+    RunOutOfMoves();
+    for (const char* button : {"MoreMovesNo", "MoreMovesNo", "MoreMovesVideo"}) ASSERT_TRUE(Tap(button));
+    ExpectLostOnce("Out of moves!");
+    EXPECT_THAT(adRequests, ElementsAre("FS_NoMoreMoves"));
+
+    RunOutOfCountdown();
+    ASSERT_TRUE(Tap("SaveMeNo"));
+    ui().saveMeCountdownPopup->ClickIgnoreButton();
+    ExpectLostOnce("Countdown over!");
+}
+
+TEST_F(Losing, AVideoClosedEarlyLosesWithoutAnInterstitial) {
+    ads.outcome = Outcome::Decline;
+    RunOutOfMoves();
+    Tap("MoreMovesVideo");
+    ExpectLostOnce("Out of moves!");
+    RunOutOfCountdown();
+    Tap("SaveMeVideo");
+    ExpectLostOnce("Countdown over!");
+    EXPECT_THAT(adRequests, ElementsAre("RV_MoreMoves", "RV_SaveMe"));
+}
+
+TEST_F(Losing, WithoutAVideoOnlyDecliningIsLeft) {
+    ads.outcome = Outcome::NotReady;
+    RunOutOfMoves();
+    EXPECT_TRUE(ui().popupMoreMoves->buttonVideo->backgroundLocked->activeSelf());
+    for (const char* button : {"MoreMovesVideo", "MoreMovesHeader"}) Tap(button);
+    EXPECT_TRUE(IsShown(ui().popupMoreMoves));
+    Tap("MoreMovesNo");
+    ExpectLostOnce("Out of moves!");
+}
+
+TEST_F(Losing, MovesNeverLandOnALevelThatWasLostMeanwhile) {
+    RunOutOfMoves();
+    Tap("MoreMovesVideo");
+    root().Lose();
+    ExpectLostOnce("Out of moves!");
+    EXPECT_EQ(manager().MovesLeft(), 0);
+}
+
+TEST_F(Losing, AtThreeMovesLeftTheHudOffersMore) {
+    Play({kOneMoveBoard.rows, 3});
+    Swipe("UD");
+    EXPECT_FALSE(IsShown(ui().moreMovesInGameButton));
+    Swipe("U");
+    StepSeconds(0.5f);
+    ASSERT_TRUE(Tap("MoreMovesOfferButton"));
+    AwaitDecline(*ui().popupMoreMoves);
+    ASSERT_TRUE(Tap("MoreMovesVideo"));
+    StepSeconds(1);
+    EXPECT_EQ(manager().MovesLeft(), 13);
+    EXPECT_FALSE(IsShown(ui().moreMovesInGameButton));
+}
+
+TEST_F(Losing, TheGameOverScreenLeadsToARetryOrPastTheLevel) {
+    const auto lose = [] {
+        root().Lose();
+        return manager().currentSuperLevel.listLevels;
+    };
+    const auto leaveBy = [&](const char* button) {
+        const Ref<R> lost = R::get;
+        return Tap(button) && StepUntil([&] { return !lost; });
+    };
+    Prefs::SetInt("LastLevelFinished", 40);
+    LoadMain();
+    const std::vector<LevelTemplatePtr> boards = lose();
+    ASSERT_TRUE(leaveBy("RestartButton"));
+    EXPECT_EQ(lose(), boards);
+    ASSERT_TRUE(leaveBy("HomeOnLose") && leaveBy("PlayButton"));
+    EXPECT_EQ(lose(), boards);
+
+    ASSERT_TRUE(leaveBy("SkipButton") && leaveBy("PlayButton"));
+    EXPECT_EQ(root().lastLevelFinished, 41);
+    lives->count = 1;
+    EXPECT_NE(lose(), boards);
+    EXPECT_FALSE(leaveBy("RestartButton")) << "with no life left";
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,128 @@
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Random.h"
+#include "tests/support/GameTest.h"
+#include "tools/levels/Commands.h"
+#include "tools/levels/Puzzle.h"
+#include "tools/levels/Solver.h"
+
+namespace test {
+namespace {
+
+using Json = nlohmann::json;
+
+class LevelTool : public GameTest {
+protected:
+    int Run(const std::vector<std::string>& arguments) {
+        std::ostringstream stream;
+        const int exitCode = tools::RunLevelTool(arguments, stream, stream);
+        output = stream.str();
+        return exitCode;
+    }
+    std::string File(const BoardArt& board) { return temp.Write("Checked/Board.json", board.ToJson()); }
+
+    std::string output;
+};
+
+TEST_F(LevelTool, FindsTheShortestSolutionUnderEveryRule) {
+    const std::pair<std::vector<std::string>, const char*> cases[] = {
+        {{"#B#", "abA"}, "UR"},           {{"#.eA"}, "LR"},   {{" .eA"}, ""},
+        {{"B.", "b.", "#.", "A1"}, "LU"}, {{"A.", "#1"}, ""}, {{"A.", "#2"}, "UL"},
+    };
+    for (const auto& [rows, solution] : cases) {
+        const bool solvable = *solution != '\0';
+        EXPECT_EQ(Run({"solve", File({rows})}), solvable ? 0 : 1) << rows[0];
+        EXPECT_THAT(output, HasSubstr(solvable ? Concat(solution, "\n") : "cannot be solved"));
+    }
+    EXPECT_THAT(tools::Solve(BoardArt{{"a..", "...", "..b"}}.ToTemplate(), 2).error(),
+                HasSubstr("no solution found"));
+}
+
+TEST_F(LevelTool, PlaysMoveForMoveLikeTheGame) {
+    for (const LevelsPoolString& pool : {levels().levelsPoolString[1], levels().levelsPoolString[5]}) {
+        for (const std::string& name : pool.listLevels) {
+            levels().superLevelsData[0].listLevels = {name};
+            LoadMain();
+            const std::vector<Ref<Cube>> live = board().listCubes;
+            const LevelTemplatePtr authored = LevelTemplate::Load(name);
+            tools::Puzzle puzzle(*authored);
+            tools::Puzzle::Cubes cubes = authored->cubes;
+            for (int swipe = 0, counted = 0; swipe < 12 && controls().isOn; ++swipe) {
+                const Direction direction = kDirections[Random::Range(0, 4)];
+                counted += puzzle.Play(cubes, direction);
+                controls().Move(direction);
+                while (board().onMove) runtime->Step(0.1f);
+                ASSERT_EQ(manager().moveCount, counted) << name;
+                for (std::size_t i = 0; i < cubes.size(); ++i) {
+                    ASSERT_EQ(
+                        std::tuple(live[i]->x, live[i]->y, live[i]->isIce, live[i]->countdown, live[i]->dead),
+                        std::tuple(cubes[i].x, cubes[i].y, cubes[i].isIce, cubes[i].countdown,
+                                   puzzle.IsCollected(cubes[i])))
+                        << name;
+                }
+            }
+        }
+    }
+}
+
+TEST_F(LevelTool, ReplayPrintsTheBoardAfterTheMoves) {
+    ASSERT_EQ(Run({"replay", File({{"a.A", "5.#", "f. "}}), "LRR"}), 0);
+    EXPECT_EQ(Json::parse(output), Json::parse(R"({"moves": 1, "won": false, "cubes": [
+        {"index": 0, "type": 0, "x": 2, "y": 2, "collected": true, "ice": false, "countdown": null, "bonus": false, "star": false},
+        {"index": 1, "type": 0, "x": 1, "y": 1, "collected": false, "ice": false, "countdown": 4, "bonus": false, "star": false},
+        {"index": 2, "type": 1, "x": 1, "y": 0, "collected": false, "ice": true, "countdown": null, "bonus": false, "star": false}]})"));
+}
+
+TEST_F(LevelTool, ReplaySeedsTheStarsAsTheGameDoes) {
+    const BoardArt starry{.rows = {"aaaaaaaaa.A"}, .amountOfStarCubes = 3};
+    Random::InitState(42);
+    Play(starry);
+    ASSERT_EQ(Run({"replay", File(starry), "R", "--seed", "42"}), 0);
+    const Json report = Json::parse(output);
+    EXPECT_EQ(report["won"], true);
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(report["cubes"][i]["star"], board().listCubes[i]->hasStar) << i;
+}
+
+TEST_F(LevelTool, BadInputExitsWithTwoAndSaysWhy) {
+    const std::string file = File(kOneMoveBoard);
+    const std::pair<std::vector<std::string>, const char*> cases[] = {
+        {{"replay", file, "RX"}, "'X' is not a move"},
+        {{"replay", file, "R", "--seed", "many"}, "--seed needs a whole number"},
+        {{"solve", "absent.json"}, "absent.json: no such file"},
+        {{"replay", temp.Write("Bad.json", "{}"), "R"}, "Bad.json: gridWidth"},
+        {{"polish"}, "usage:"},
+    };
+    for (const auto& [arguments, message] : cases) {
+        EXPECT_EQ(Run(arguments), 2);
+        EXPECT_THAT(output, HasSubstr(message));
+    }
+}
+
+TEST_F(LevelTool, CheckFailsOnABoardThatCannotBeWonInTime) {
+    const std::tuple<BoardArt, int, const char*> cases[] = {
+        {{{"#.eA"}, 2}, 0, "fewest moves 2, nbMoves3Star 2 is reachable"},
+        {{{"#.eA"}, 1}, 1, "nbMoves3Star 1 is not reachable"},
+        {{{"b.A"}}, 1, "cannot be solved"},
+        {{{"..A"}}, 1, "has no cubes"},
+    };
+    for (const auto& [art, exitCode, message] : cases) {
+        File(art);
+        EXPECT_EQ(Run({"check", temp.path() / "Checked"}), exitCode);
+        EXPECT_THAT(output, HasSubstr(message));
+    }
+    EXPECT_EQ(Run({"check", temp.path() / "Absent"}), 1);
+}
+
+TEST_F(LevelTool, CheckTextsFindsMissingKeysAndLanguages) {
+    temp.Write("Sources/Screen.cpp", R"(#include "game/Screen.h"
+        Caption("Menu.Known", "Menu.Unknown");)");
+    temp.Write("LocData.json",
+               R"({"selectedSheetIndex": 0, "sheetVersions": [{"name": "", "languageCodes": ["EN", "FR"],
+        "translationRows": [{"key": "Menu.Known", "translations": ["Known"]}]}]})");
+    EXPECT_EQ(Run({"check-texts", temp.path() / "Sources"}), 1);
+    EXPECT_THAT(output, testing::AllOf(HasSubstr("uses Menu.Unknown"), HasSubstr("Menu.Known has no FR"),
+                                       HasSubstr("Menu.Known has no TH"), HasSubstr("15 fault(s)")));
+}
+
+}  // namespace
+}  // namespace test
