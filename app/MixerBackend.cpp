@@ -10,6 +10,8 @@ namespace app {
 namespace {
 
 constexpr int kSampleRate = 44100;
+/// Sounds are kept decoded in the mixer's format, and the game's are all mono: stereo would double them.
+constexpr int kMono = 1;
 constexpr int kBufferSamples = 1024;
 
 int MixerVolume(float volume) {
@@ -20,7 +22,7 @@ int MixerVolume(float volume) {
 
 std::unique_ptr<MixerBackend> MixerBackend::Open() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
-        Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) != 0) {
+        Mix_OpenAudioDevice(kSampleRate, MIX_DEFAULT_FORMAT, kMono, kBufferSamples, nullptr, 0) != 0) {
         Log::Warning("No audio device (", SDL_GetError(), "); playing without sound");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;

@@ -31,6 +31,10 @@ public:
     /// The level's name in analytics.
     std::string GetLevelID(const std::string& packID, int superLevelID) const;
 
+    // Nothing to do: the root stores the stars of a win, and `Init` derives the progress from them.
+    void SaveLevelScore(const std::string& /*packID*/, int /*superLevelID*/, int /*score*/) {}
+    void CheckIfHighestLevelAndSave() {}
+
     /// Points the current pack and level at the start of the first pack if they name none that exists.
     void EnsureCurrentLevelExists() const;
 };

@@ -14,6 +14,8 @@ namespace {
 constexpr char c_BoardSkinKey[] = "BoardSkinKey";
 constexpr char c_BoardSkinSaveKey[] = "BoardSkinSaveKey";
 constexpr char kCubesCollectedKey[] = "CubesCollected";
+/// Beyond any player, and leaves room to count on without overflowing.
+constexpr int kMostLevels = 1'000'000'000;
 
 std::string SkinUnlockKey(int index) {
     return "ShopSkinUnlock" + std::to_string(index);
@@ -34,7 +36,7 @@ void R::ReadProgress() {
     m_BoardSkinSave = ReadBoardSkinSave(*settings);
     currentBoardSkin = Prefs::GetInt(c_BoardSkinKey);
     lastLevelFinished = Prefs::GetInt(keys::kLastLevelFinished);
-    if (lastLevelFinished < 0) {
+    if (lastLevelFinished < 0 || lastLevelFinished > kMostLevels) {
         Log::Error("Stored ", keys::kLastLevelFinished, " is ", lastLevelFinished,
                    "; playing from the first level");
         lastLevelFinished = 0;

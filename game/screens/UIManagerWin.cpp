@@ -40,7 +40,9 @@ void UIManager::ShowMenuWin(int stars) {
     score = stars;
     remainingMoves = root.levelManager->MovesLeft();
     SetActive(ratingTextwin, false);
+    // The winning move may still have been running when the player opened one of these.
     popupMoreMoves->HideInstant();
+    menuGameOver->SetActive(false);
     buttonDoubleStars->ShowAvailability();
 
     Config::CoinSystem.IsEnabled ? PayCoins() : PayStars();
@@ -81,7 +83,7 @@ void UIManager::PayStars() {
     const bool isBoss = R::get->levelManager->currentSuperLevel.isBoss;
     SetActive(movesTextWin, !isBoss);
     nbMovesTextWin->text = isBoss ? "" : std::to_string(remainingMoves);
-    totalStarsTextwin->text = "0";
+    totalStarsTextwin->text = std::to_string(0);
     isBoss ? FlyStarsToPlayerRow(kBossUnits, kBossUnits * kStarsPerBossUnit, false)
            : FlyStarsToPlayerRow(remainingMoves, remainingMoves, false);
 }
@@ -107,7 +109,7 @@ bool UIManager::PayPaint() {
 
 void UIManager::ShowPaintReward() {
     if (!totalPaintTextWin) return;
-    totalPaintTextWin->text = "1";
+    totalPaintTextWin->text = std::to_string(1);
     const bool paid = PayPaint();
     SetActive(PaintX2Parent, paid);
     SetActive(PaintCountParent, paid);
@@ -191,7 +193,7 @@ Sequence UIManager::AnimWinVideo(std::string adName, VideoButton* button, void (
 }
 
 void UIManager::PayVideoMultiplier() {
-    if (PayPaint()) totalPaintTextWin->text = "2";
+    if (PayPaint()) totalPaintTextWin->text = std::to_string(2);
     if (Config::CoinSystem.IsEnabled) return FlyCoinsToCounter(true);
 
     SetActive(movesTextWin, false);
