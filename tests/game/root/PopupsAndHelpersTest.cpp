@@ -1,4 +1,7 @@
 #include "engine/ui/Canvas.h"
+#include "game/root/ButtonMouseUp.h"
+#include "game/root/CanvasPositioningExtensions.h"
+#include "game/root/DontDestroyOnLoad.h"
 #include "game/root/ExtensionMethodsList.h"
 #include "game/root/RVLoadingSprite.h"
 #include "game/root/RWButton.h"
@@ -98,6 +101,29 @@ TEST_F(Popups, ALoadingSpriteWaitsForAVideoAndNeverOutlivesItsButton) {
         ads.outcome = outcome;
         Step();
     }
+}
+
+TEST_F(Popups, AKeptAliveButtonStillActsOnThePressAfterASceneLoad) {
+    RectTransform* element = NewElement("Instant");
+    AddBlocker(element, kWhite);
+    element->gameObject()->AddComponent<DontDestroyOnLoad>();
+    int presses = 0;
+    element->gameObject()->AddComponent<ButtonMouseUp>()->callback.Add([&] { ++presses; });
+    LoadMain();
+    Press({540, 960});
+    EXPECT_EQ(presses, 1);
+    Release();
+    EXPECT_EQ(presses, 1);
+}
+
+TEST_F(Popups, CanvasPositionsCountFromTheCentre) {
+    using namespace CanvasPositioningExtensions;
+    const Canvas& canvas = *Canvas::Create("Canvas");
+    EXPECT_THAT(ViewportToCanvasPosition(canvas, {1, 1, 7}), IsNear(Vec3(540, 960, 0)));
+    EXPECT_THAT(ScreenToCanvasPosition(canvas, {0, 960, 0}), IsNear(Vec3(-540, 0, 0)));
+    EXPECT_THAT(WorldToCanvasPosition(canvas, Vec3(0)), IsNear(Vec3(0)))
+        << "the camera looks at the board's centre";
+    EXPECT_GT(WorldToCanvasPosition(canvas, {1, 0, 0}).x, 100);
 }
 
 TEST(Helpers, ReadAndWriteColoursAndTimes) {
