@@ -17,7 +17,7 @@ public:
     void Record(const AnalyticsEvent& event);
 
     /// Off while the player has not agreed; events are then dropped.
-    bool allowed = true;
+    bool allowed = false;
     engine::Event<const AnalyticsEvent&> recorded;
 
 private:

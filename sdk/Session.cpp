@@ -33,7 +33,6 @@ Session::Session(const SessionConfig& config, AdPolicy& adPolicy)
         driver = GameObject::Create("Brindlecore")->AddComponent<FrameDriver>();
         driver->gameObject()->DontDestroyOnLoad();
     }
-    analytics.allowed = false;
     consent.answered.Add([this](bool agreed) { analytics.allowed = agreed; });
     consent.Begin();
 }

@@ -53,12 +53,15 @@ std::optional<float> OggLength(const fs::path& file) {
 
 AudioClipPtr AudioClip::Load(const std::string& path) {
     static std::map<fs::path, AudioClipPtr> loaded;
+    // Asked before the disk is: every cube of every board loads its sounds.
+    const fs::path key = Resources::root() / path;
+    if (const auto known = loaded.find(key); known != loaded.end()) return known->second;
+
     const bool isOgg = Resources::Exists(path, ".ogg");
     const fs::path file = Resources::Locate(path, isOgg ? ".ogg" : ".wav");
-    if (const auto known = loaded.find(file); known != loaded.end()) return known->second;
 
     const std::optional<float> length = isOgg ? OggLength(file) : WavLength(file);
-    if (length) return loaded[file] = std::make_shared<AudioClip>(AudioClip{path, file, *length});
+    if (length) return loaded[key] = std::make_shared<AudioClip>(AudioClip{path, file, *length});
     Log::Error(file.empty() ? path : file.string(), ": expected a WAV or OGG sound");
     return nullptr;
 }

@@ -26,7 +26,8 @@ void FullscreenPopup::Show(const std::string& message, bool isKey) {
 }
 
 void FullscreenPopup::Hide(bool anim) {
-    anim&& isActiveAndEnabled() ? Animate(AnimHide()) : HideInstant();
+    if (!anim || !isActiveAndEnabled()) return HideInstant();
+    Animate(AnimHide());
 }
 
 void FullscreenPopup::HideInstant() {

@@ -18,13 +18,12 @@ RectTransform* AddDrawerButton(Transform* drawer, const std::string& name, Color
 /// A button with a green face while its setting is on and a grey, struck-through one while it is off.
 RectTransform* AddSwitch(Transform* drawer, const std::string& name, const std::string& icon,
                          Ref<Transform>& on, Ref<Transform>& off, Action onClick) {
-    RectTransform* button = AddDrawerButton(drawer, name, theme::kLocked, icon, std::move(onClick));
+    RectTransform* button = AddDrawerButton(drawer, name, theme::kGreen, icon, std::move(onClick));
     on = button->Find("bg");
     RectTransform* face = AddLayer(button, "Off");
     AddImage(face, on->gameObject()->GetComponent<Image>()->sprite, theme::kLocked);
     AddIcon(face, icon, {0, 7}, 74);
     AddIcon(face, "slash", {0, 7}, 90);
-    on->gameObject()->GetComponent<Image>()->color = theme::kGreen;
     off = face;
     return button;
 }

@@ -12,7 +12,6 @@ namespace {
 
 using Palette = std::array<std::uint32_t, kBoardColorCount>;
 
-// Within a palette the colours differ in lightness as well as in hue, for colour-blind players.
 constexpr Palette kZonePalettes[] = {
     {0xFF5672, 0x3584FF, 0xFFCB2E, 0x2FD49A},
     {0xFF8A2B, 0x8655F0, 0x35D3E8, 0xF0428F},

@@ -1,11 +1,11 @@
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Canvas.h"
-#include "game/root/Localization.h"
 #include "game/root/SceneNames.h"
 #include "game/scenes/Scenes.h"
 #include "game/scenes/Stage.h"
 #include "game/scenes/UiKit.h"
 #include "game/screens/MainMenu.h"
+#include "game/screens/UIManager.h"
 
 namespace game {
 namespace {
@@ -16,8 +16,7 @@ public:
     Ref<Text> levelText, bankText;
 
     void Init() override {
-        levelText->text =
-            Localization::GetTranslation("Generic.Level") + std::to_string(R::get->CurrentLevel());
+        levelText->text = UIManager::LevelTitle();
         bankText->text = std::to_string(R::get->m_Bank);
     }
 };

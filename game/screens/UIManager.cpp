@@ -23,10 +23,6 @@ constexpr float kProgressSeconds = 0.5f;
 /// The bar ends under the outer dots rather than at their edges.
 constexpr float kProgressBarInset = 20;
 
-std::string LevelTitle() {
-    return Localization::GetTranslation("Generic.Level") + std::to_string(R::get->CurrentLevel());
-}
-
 void SlideIn(GameObject* button, float delay) {
     if (!button) return;
     RectTransform* rect = button->transform()->AsRect();
@@ -60,8 +56,9 @@ void UIManager::SortInit() {
         manager.CheckForBoosterTuto();
     }
     if (powerupPanel) {
-        const bool allowed = Config::BoostersConfig.IsEnabled && !SagaMapEventManager::IsHarderLevelActive();
-        allowed&& R::get->HasReachedPowerups() ? powerupPanel->Init() : SetActive(powerupPanel, false);
+        const bool offered = Config::BoostersConfig.IsEnabled &&
+                             !SagaMapEventManager::IsHarderLevelActive() && R::get->HasReachedPowerups();
+        offered ? powerupPanel->Init() : SetActive(powerupPanel, false);
     }
     ShowMenuIngame();
 }
@@ -107,6 +104,10 @@ RectTransform* UIManager::InitLeaderBoard() {
     textIn("PlayerName")->text = Prefs::GetString(keys::kUsername);
     textIn("Score")->text = std::to_string(R::get->m_Bank);
     return leaderboardPlayerUIItem;
+}
+
+std::string UIManager::LevelTitle() {
+    return Localization::GetTranslation("Generic.Level") + std::to_string(R::get->CurrentLevel());
 }
 
 void UIManager::ShowMenuStart() {

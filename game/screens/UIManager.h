@@ -26,6 +26,7 @@ public:
     virtual void Init(Mode mode);
     void SortInit();
     void MapInit();
+    static std::string LevelTitle();
     void ShowMenuStart();
     void HideMenuStart();
     void ClickStartGame();
@@ -126,6 +127,8 @@ private:
     Sequence AnimRating(std::string key);
 
     void PayCoins();
+    /// What the level pays in stars before any video.
+    int StarReward() const;
     void PayStars();
     void FlyStarsToPlayerRow(int units, int starsInAll, bool isVideoDoubleBonus);
     void FlyCoinsToCounter(bool isVideoDoubleBonus);

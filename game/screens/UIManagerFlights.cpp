@@ -147,7 +147,7 @@ Sequence UIManager::AnimStarsWon(int stars, Transform* parent, Transform* animTo
     const int iconsPerUnit = isBoss && !isVideoDoubleBonus ? kStarsPerBossUnit : 1;
     // An earlier flight may still have stars in the air; the stars of star cubes count below zero.
     starsAdding = std::max(starsAdding, 0) + stars * iconsPerUnit;
-    int shownTotal = !isVideoDoubleBonus ? 0 : isBoss ? kBossUnits * kStarsPerBossUnit : remainingMoves;
+    int shownTotal = isVideoDoubleBonus ? StarReward() : 0;
 
     // A star that lands after the player left was credited by `AddAllRemainingStars` already.
     const auto land = [this,

@@ -79,13 +79,16 @@ void UIManager::PayCoins() {
     FlyCoinsToCounter(false);
 }
 
+int UIManager::StarReward() const {
+    return R::get->levelManager->currentSuperLevel.isBoss ? kBossUnits * kStarsPerBossUnit : remainingMoves;
+}
+
 void UIManager::PayStars() {
     const bool isBoss = R::get->levelManager->currentSuperLevel.isBoss;
     SetActive(movesTextWin, !isBoss);
     nbMovesTextWin->text = isBoss ? "" : std::to_string(remainingMoves);
     totalStarsTextwin->text = std::to_string(0);
-    isBoss ? FlyStarsToPlayerRow(kBossUnits, kBossUnits * kStarsPerBossUnit, false)
-           : FlyStarsToPlayerRow(remainingMoves, remainingMoves, false);
+    FlyStarsToPlayerRow(isBoss ? kBossUnits : remainingMoves, StarReward(), false);
 }
 
 void UIManager::FlyStarsToPlayerRow(int units, int starsInAll, bool isVideoDoubleBonus) {
@@ -198,9 +201,7 @@ void UIManager::PayVideoMultiplier() {
 
     SetActive(movesTextWin, false);
     nbMovesTextWin->text.clear();
-    const int reward =
-        R::get->levelManager->currentSuperLevel.isBoss ? kBossUnits * kStarsPerBossUnit : remainingMoves;
-    const int extra = reward * (kVideoMultipliers[m_RewardTypeDoubleRV] - 1);
+    const int extra = StarReward() * (kVideoMultipliers[m_RewardTypeDoubleRV] - 1);
     FlyStarsToPlayerRow(extra, extra, true);
     SetActive(buttonDoubleStars, false);
 }
