@@ -13,6 +13,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Screen.h"
+#include "engine/store/FolderLock.h"
 #include "engine/store/Prefs.h"
 #include "game/root/Localization.h"
 #include "game/scenes/Scenes.h"
@@ -91,11 +92,18 @@ int Run(const Options& options) {
     sdk::SimulatedAdScreen adScreen(translate);
     sdk::ScriptedAdPolicy scriptedAds;
     std::optional<sdk::Session> services;
+    std::optional<FolderLock> dataLock;
     if (options.showcase) {
         LoadShowcase();
     } else {
-        if (!game::Launch({.forceRemoteConfig = !options.remoteConfig.empty()})) return kFailed;
         const std::filesystem::path dataDir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
+        Result<FolderLock> lock = FolderLock::Acquire(dataDir);
+        if (!lock) {
+            Log::Error(lock.error());
+            return kFailed;
+        }
+        dataLock.emplace(std::move(*lock));
+        if (!game::Launch({.forceRemoteConfig = !options.remoteConfig.empty()})) return kFailed;
         Prefs::Open(dataDir / "prefs.sqlite");
         const sdk::SessionConfig config{.analyticsFile = dataDir / "analytics.jsonl",
                                         .remoteItemsFile = options.remoteConfig.empty()

@@ -1,5 +1,6 @@
 #include "sdk/Brindlecore.h"
 
+#include "engine/core/Saturating.h"
 #include "engine/store/Prefs.h"
 #include "sdk/Session.h"
 
@@ -78,7 +79,7 @@ void Brindlecore::ShowBanner(engine::Action onShown) {
 
 void Brindlecore::OnGameStarted(const std::string& level, const Properties& properties,
                                 const Properties& context) {
-    Prefs::SetInt(kGameCountKey, Prefs::GetInt(kGameCountKey) + 1);
+    Prefs::SetInt(kGameCountKey, engine::SaturatingAdd(Prefs::GetInt(kGameCountKey), 1));
     Track("game_started", {{"level", level}}, properties, context);
 }
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 #include "engine/assets/JsonNode.h"
 
@@ -10,7 +11,11 @@ namespace sdk {
 /// What the publisher's server would answer, from a local JSON file with one member per record.
 class RemoteItems {
 public:
-    /// An empty path is an empty answer. So is a file that cannot be read, which is logged.
+    /// Beyond these an answer is refused whole: the game must start whatever the server sends.
+    static constexpr std::uintmax_t kMaxBytes = 1 << 20;
+    static constexpr int kMaxDepth = 32;
+
+    /// An empty path is an empty answer. So is a file that cannot be read or is refused, which is logged.
     explicit RemoteItems(std::filesystem::path file);
 
     /// False when there is no such item, or when `read` found it malformed, which is logged.
@@ -18,7 +23,8 @@ public:
 
 private:
     std::filesystem::path file_;
-    std::string answer_ = "{}";
+    /// Parsed once for all the records.
+    std::optional<engine::JsonDocument> answer_;
 };
 
 }  // namespace sdk

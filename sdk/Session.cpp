@@ -2,6 +2,7 @@
 
 #include <cassert>
 
+#include "engine/core/Saturating.h"
 #include "engine/store/Prefs.h"
 
 namespace sdk {
@@ -28,7 +29,7 @@ Session::Session(const SessionConfig& config, AdPolicy& adPolicy)
       consent(config.translate),
       remoteItems(config.remoteItemsFile) {
     current = this;
-    Prefs::SetInt(kSessionCountKey, Prefs::GetInt(kSessionCountKey) + 1);
+    Prefs::SetInt(kSessionCountKey, SaturatingAdd(Prefs::GetInt(kSessionCountKey), 1));
     if (!driver) {
         driver = GameObject::Create("Brindlecore")->AddComponent<FrameDriver>();
         driver->gameObject()->DontDestroyOnLoad();

@@ -14,19 +14,51 @@ std::string Describe(const Json& value) {
     return value.dump();
 }
 
+/// Whether arrays and objects nest deeper than `maxDepth` anywhere in `text`, brackets inside texts aside.
+bool NestsDeeperThan(const std::string& text, int maxDepth) {
+    int depth = 0;
+    bool inText = false, escaped = false;
+    for (const char c : text) {
+        if (inText) {
+            inText = escaped || c != '"';
+            escaped = !escaped && c == '\\';
+        } else if (c == '"') {
+            inText = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > maxDepth) return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
-std::string JsonNode::Parse(const std::string& text, const std::function<void(const JsonNode&)>& read) {
-    Json document;
+Result<JsonDocument> JsonDocument::Parse(const std::string& text, int maxDepth) {
+    if (maxDepth != kAnyDepth && NestsDeeperThan(text, maxDepth))
+        return Failure{Concat("nests deeper than ", maxDepth, " levels")};
+    auto document = std::make_shared<Json>();
     try {
-        document = Json::parse(text);
+        *document = Json::parse(text);
     } catch (const Json::exception& malformed) {
         const std::string_view message = malformed.what();
-        return Concat("not valid JSON:", message.substr(message.find(']') + 1));
+        return Failure{Concat("not valid JSON:", message.substr(message.find(']') + 1))};
     }
+    JsonDocument parsed;
+    parsed.document_ = std::move(document);
+    return parsed;
+}
+
+std::string JsonDocument::Read(const std::function<void(const JsonNode&)>& read) const {
     std::string error;
-    read(JsonNode(&document, "", &error));
+    read(JsonNode(document_.get(), "", &error));
     return error;
+}
+
+std::string JsonNode::Parse(const std::string& text, const std::function<void(const JsonNode&)>& read) {
+    const Result<JsonDocument> document = JsonDocument::Parse(text);
+    return document ? document->Read(read) : document.error();
 }
 
 JsonNode JsonNode::operator[](const std::string& key) const {
@@ -57,6 +89,21 @@ void JsonNode::AllowOnly(const std::vector<std::string_view>& keys) const {
     for (const auto& member : value_->items()) {
         if (std::ranges::find(keys, member.key()) == keys.end()) (*this)[member.key()].Fail("unknown field");
     }
+}
+
+std::vector<std::string> JsonNode::MembersOtherThan(const std::vector<std::string_view>& keys) const {
+    std::vector<std::string> others;
+    if (!Expect(value_ && value_->is_object(), "an object")) return others;
+    for (const auto& member : value_->items()) {
+        if (std::ranges::find(keys, member.key()) == keys.end()) others.push_back(member.key());
+    }
+    return others;
+}
+
+std::string JsonNode::Apart(const std::function<void(const JsonNode&)>& read) const {
+    std::string fault;
+    read(JsonNode(value_, path_, &fault));
+    return fault;
 }
 
 void JsonNode::Fail(const std::string& problem) const {

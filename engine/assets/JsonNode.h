@@ -15,6 +15,23 @@
 
 namespace engine {
 
+class JsonNode;
+
+/// A JSON text parsed once, to be read as often as needed. Each reading keeps its own first fault.
+class JsonDocument {
+public:
+    static constexpr int kAnyDepth = -1;
+
+    /// Fails with the reason when the text is not JSON, or when it nests arrays and objects more than
+    /// `maxDepth` deep, which is found before any of it is parsed.
+    static Result<JsonDocument> Parse(const std::string& text, int maxDepth = kAnyDepth);
+    /// Hands the top-level value to `read`. Returns the first fault, or nothing.
+    std::string Read(const std::function<void(const JsonNode&)>& read) const;
+
+private:
+    std::shared_ptr<const nlohmann::ordered_json> document_;
+};
+
 /// A value inside a JSON document that knows the path leading to it. A record is read by its own
 /// `from_json(const JsonNode&, Record&)`. Nothing throws: the first fault is kept with its field's path,
 /// and a value that cannot be read stays as it was.
@@ -52,6 +69,11 @@ public:
     }
     /// A misspelt optional member would otherwise silently read as its default.
     void AllowOnly(const std::vector<std::string_view>& keys) const;
+    /// The names of the members that are not among `keys`, in authored order.
+    std::vector<std::string> MembersOtherThan(const std::vector<std::string_view>& keys) const;
+    /// Runs `read` on this same value, but with faults of its own: they are returned, not kept.
+    std::string Apart(const std::function<void(const JsonNode&)>& read) const;
+    const std::string& path() const { return path_; }
 
     void Fail(const std::string& problem) const;
     void Require(bool condition, const std::string& problem) const {
@@ -65,6 +87,7 @@ public:
     friend void from_json(const JsonNode& node, std::string& out);
 
 private:
+    friend class JsonDocument;
     JsonNode(const nlohmann::ordered_json* value, std::string path, std::string* error)
         : value_(value), path_(std::move(path)), error_(error) {}
     bool Expect(bool matches, const std::string& expected) const;

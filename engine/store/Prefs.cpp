@@ -1,6 +1,9 @@
 #include "engine/store/Prefs.h"
 
+#include "engine/core/Log.h"
 #include "engine/store/PrefsDatabase.h"
+
+#include <utility>
 
 namespace engine {
 namespace {
@@ -8,6 +11,8 @@ namespace {
 // Reads come from memory: the game asks for some keys every frame.
 PrefValues values;
 std::unique_ptr<PrefsDatabase> database;
+std::string saveProblem;
+bool inTransaction = false;
 
 template <class T>
 T Get(const std::string& key, T defaultValue) {
@@ -16,8 +21,15 @@ T Get(const std::string& key, T defaultValue) {
     return value ? *value : defaultValue;
 }
 
+/// The first refusal is the one worth telling; the ones after it have the same cause.
+void Check(const std::string& problem) {
+    if (problem.empty() || !saveProblem.empty()) return;
+    saveProblem = problem;
+    Log::Error("Preferences: ", problem, "; progress will not be saved from now on");
+}
+
 void Set(const std::string& key, PrefValue value) {
-    if (database) database->Write(key, value);
+    if (database) Check(database->Write(key, value));
     values[key] = std::move(value);
 }
 
@@ -25,12 +37,16 @@ void Set(const std::string& key, PrefValue value) {
 
 void Prefs::Open(const std::filesystem::path& file) {
     Close();
-    database = PrefsDatabase::Open(file, values);
+    std::string problem;
+    database = PrefsDatabase::Open(file, values, problem);
+    saveProblem = database ? database->readOnlyBecause() : problem;
 }
 
 void Prefs::Close() {
     database.reset();
     values.clear();
+    saveProblem.clear();
+    inTransaction = false;
 }
 
 int Prefs::GetInt(const std::string& key, int defaultValue) {
@@ -62,13 +78,30 @@ bool Prefs::HasKey(const std::string& key) {
 }
 
 void Prefs::DeleteKey(const std::string& key) {
-    if (database) database->Erase(key);
+    if (database) Check(database->Erase(key));
     values.erase(key);
 }
 
 void Prefs::DeleteAll() {
-    if (database) database->EraseAll();
+    if (database) Check(database->EraseAll());
     values.clear();
+}
+
+void Prefs::Together(const std::function<void()>& writes) {
+    if (!database || inTransaction || !saveProblem.empty()) return writes();
+    const std::string refused = database->Begin();
+    Check(refused);
+    inTransaction = refused.empty();
+    writes();
+    if (std::exchange(inTransaction, false)) Check(database->Commit());
+}
+
+bool Prefs::CanSave() {
+    return saveProblem.empty();
+}
+
+const std::string& Prefs::SaveProblem() {
+    return saveProblem;
 }
 
 }  // namespace engine

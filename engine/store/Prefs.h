@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -9,11 +10,13 @@ namespace engine {
 /// when the key is missing or holds another type. With no file open the values live in memory only.
 class Prefs {
 public:
-    /// A file that is not a valid store is moved aside and reported, and a fresh store takes its place.
+    /// A file that is not a valid store is moved aside and reported, and a fresh store takes its place. One
+    /// that can be read but not written (a read-only folder, a full disk) is read, and saving is off.
     static void Open(const std::filesystem::path& file);
     /// Back to an empty store in memory.
     static void Close();
 
+    /// A stored whole number beyond `int` reads as the nearest `int`.
     static int GetInt(const std::string& key, int defaultValue = 0);
     static float GetFloat(const std::string& key, float defaultValue = 0);
     static std::string GetString(const std::string& key, std::string defaultValue = "");
@@ -24,6 +27,15 @@ public:
     static bool HasKey(const std::string& key);
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
+
+    /// Runs `writes` as one: a process killed meanwhile leaves all of them stored or none.
+    static void Together(const std::function<void()>& writes);
+
+    /// False once the file has refused a change, or when it could not be written from the start. The values
+    /// still change in memory, so that the run goes on.
+    static bool CanSave();
+    /// Why saving stopped, naming the file and the cause; empty while it works.
+    static const std::string& SaveProblem();
 };
 
 }  // namespace engine

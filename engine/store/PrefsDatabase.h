@@ -16,21 +16,40 @@ using PrefValues = std::unordered_map<std::string, PrefValue>;
 /// The SQLite file behind `Prefs`: one row per key. Failures are logged, never thrown.
 class PrefsDatabase {
 public:
-    /// Fills `values` from the file. Null when no store can be had at that path.
-    static std::unique_ptr<PrefsDatabase> Open(const std::filesystem::path& file, PrefValues& values);
+    /// Fills `values` from the file. A store that can be read but not written is opened read-only. Null when
+    /// no store can be had at that path; `problem` then says why.
+    static std::unique_ptr<PrefsDatabase> Open(const std::filesystem::path& file, PrefValues& values,
+                                               std::string& problem);
     ~PrefsDatabase();
     PrefsDatabase(const PrefsDatabase&) = delete;
 
-    void Write(const std::string& key, const PrefValue& value);
-    void Erase(const std::string& key);
-    void EraseAll();
+    /// Empty while writes can succeed; otherwise why they cannot.
+    const std::string& readOnlyBecause() const { return readOnlyBecause_; }
+
+    // Each returns the reason when the file did not take the change.
+    std::string Write(const std::string& key, const PrefValue& value);
+    std::string Erase(const std::string& key);
+    std::string EraseAll();
+    std::string Begin();
+    std::string Commit();
 
 private:
-    PrefsDatabase() = default;
-    int Load(const std::filesystem::path& file, PrefValues& values);
-    void Report(int status, const std::string& what) const;
+    struct Outcome {
+        int status;
+        /// What is wrong with a file that SQLite itself finds sound.
+        std::string damage;
+    };
 
+    PrefsDatabase() = default;
+    Outcome Load(const std::filesystem::path& file, PrefValues& values);
+    Outcome LoadReadOnly(const std::filesystem::path& file, PrefValues& values);
+    Outcome CheckSchema();
+    Outcome ReadValues(const std::filesystem::path& file, PrefValues& values);
+    std::string Describe(int status, const std::string& what) const;
+
+    std::filesystem::path file_;
     sqlite3* connection_ = nullptr;
+    std::string readOnlyBecause_;
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 
 #include "engine/assets/Resources.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/StoreFile.h"
 
 namespace test {
 namespace {
@@ -73,12 +74,18 @@ TEST_F(Preferences, ADamagedFileIsKeptAsideAndAFreshStoreTakesOver) {
     Prefs::Close();
     std::string mangled = *ReadFile(file);
     std::fill(mangled.begin() + 4096, mangled.end(), 'x');
+    // Sound to SQLite, but a key could have two rows and be read as either.
+    const std::filesystem::path keyless = temp.path() / "keyless.sqlite";
+    RunSql(keyless,
+           "CREATE TABLE prefs (key TEXT, value); INSERT INTO prefs VALUES ('Bank', 1), ('Bank', 2)");
 
-    for (const auto& [content, aside] :
-         {std::pair{std::string(500, 'x'), ".corrupt"}, {mangled, ".corrupt2"}}) {
+    for (const auto& [content, aside, why] : {std::tuple{std::string(500, 'x'), ".corrupt", "not a database"},
+                                              {mangled, ".corrupt2", "malformed"},
+                                              {*ReadFile(keyless), ".corrupt3", "lacks the key"}}) {
         temp.Write("data/prefs.sqlite", content);
         Prefs::Open(file);
-        EXPECT_THAT(std::exchange(log.errors, {}), ElementsAre(HasSubstr("not a valid preferences store")));
+        EXPECT_THAT(std::exchange(log.errors, {}),
+                    ElementsAre(AllOf(HasSubstr("not a valid preferences store"), HasSubstr(why))));
         EXPECT_EQ(*ReadFile(file.string() + aside), content);
         EXPECT_FALSE(Prefs::HasKey("Bank"));
 
@@ -93,7 +100,65 @@ TEST_F(Preferences, WorkInMemoryWhereNoFileCanBeMade) {
     Prefs::Open(temp.Write("file", "") / "prefs.sqlite");
     Prefs::SetInt("Bank", 2);
     EXPECT_EQ(Prefs::GetInt("Bank"), 2);
+    EXPECT_FALSE(Prefs::CanSave());
     EXPECT_THAT(log.errors, ElementsAre(HasSubstr("progress will not be saved")));
+}
+
+TEST_F(Preferences, AStoreThatCannotBeWrittenKeepsWhatItHoldsAndSaysWhy) {
+    using Fault = StoreFaults::Fault;
+    const std::tuple<Fault, const char*> cases[] = {{Fault::ReadOnlyFile, "cannot write to"},
+                                                    {Fault::ReadOnlyFolder, "cannot write to"},
+                                                    {Fault::FullDisk, "database or disk is full"}};
+    for (const auto& [fault, cause] : cases) {
+        Prefs::Open(file);
+        Prefs::SetInt("Bank", 5);
+        Prefs::Close();
+        {
+            const StoreFaults faults(fault);
+            Prefs::Open(file);
+            EXPECT_EQ(Prefs::GetInt("Bank"), 5) << cause;
+            Prefs::SetInt("Bank", 6);
+            Prefs::SetInt("Bank", 7);
+            EXPECT_EQ(Prefs::GetInt("Bank"), 7) << "the run goes on";
+            EXPECT_FALSE(Prefs::CanSave());
+            EXPECT_THAT(Prefs::SaveProblem(), AllOf(HasSubstr(file.string()), HasSubstr(cause)));
+            EXPECT_THAT(std::exchange(log.errors, {}), ElementsAre(HasSubstr(cause)));
+        }
+        Prefs::Open(file);
+        EXPECT_EQ(Prefs::GetInt("Bank"), 5) << "the file keeps what it had, unharmed";
+        EXPECT_TRUE(Prefs::CanSave());
+    }
+    EXPECT_THAT(log.errors, IsEmpty());
+}
+
+TEST_F(Preferences, WritesTakenTogetherSurviveAKillAllOrNotAtAll) {
+    Prefs::Open(file);
+    Prefs::SetInt("Before", 1);
+    Prefs::Close();
+    const pid_t writer = fork();
+    if (writer == 0) {
+        Prefs::Open(file);
+        Prefs::Together([] {
+            Prefs::SetInt("First", 1);
+            Prefs::SetInt("Second", 2);
+            kill(getpid(), SIGKILL);
+        });
+        _exit(1);
+    }
+    int status = 0;
+    waitpid(writer, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    Prefs::Open(file);
+    EXPECT_EQ(Prefs::GetInt("Before"), 1);
+    EXPECT_FALSE(Prefs::HasKey("First") || Prefs::HasKey("Second"));
+    Prefs::Together([] {
+        Prefs::SetInt("First", 1);
+        Prefs::SetInt("Second", 2);
+    });
+    Prefs::Open(file);
+    EXPECT_EQ(Prefs::GetInt("First") + Prefs::GetInt("Second"), 3);
+    EXPECT_THAT(log.errors, IsEmpty());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 namespace test {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
