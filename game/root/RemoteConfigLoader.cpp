@@ -5,13 +5,19 @@
 
 namespace game {
 
+void WarnOfRemoteField(const std::string& fault, const char* outcome) {
+    Log::Warning("Remote configuration: ", fault, "; ", outcome);
+}
+
 void from_json(const JsonNode& node, DebugRemoteConfigData& data) {
     std::vector<std::string_view> names;
     data.ForEachRecord([&](auto& record) {
         names.push_back(record.kName);
         node.ReadOptional(record.kName, record);
     });
-    node.AllowOnly(names);
+    // As on the server's side, a record of another version of the game is no reason to drop the rest.
+    for (const std::string& other : node.MembersOtherThan(names))
+        WarnOfRemoteField(other + ": unknown record", "ignored");
 }
 
 void RemoteConfigLoader::Init(const Action& completion) {

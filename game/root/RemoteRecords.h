@@ -219,18 +219,31 @@ concept RemoteRecord = requires {
     T::kName;
 };
 
-/// A field that is left out keeps its default; no number may be negative.
+/// Says what was wrong with a remote field and that it was passed over.
+void WarnOfRemoteField(const std::string& fault, const char* outcome);
+
+/// A field that is left out keeps its default, and so does one that cannot be read; no number may be
+/// negative. Such a field and any that this game does not know are logged and passed over: the server may
+/// speak to newer and older games alike, and one odd field must not switch the whole feature off.
 void from_json(const JsonNode& node, RemoteRecord auto& record) {
+    if (const std::string fault = node.Apart([](const JsonNode& alone) { alone.Members(); }); !fault.empty())
+        return WarnOfRemoteField(fault, "the record keeps its defaults");
     std::vector<std::string_view> names;
     record.Fields([&]<class T>(const char* name, T& value) {
         names.push_back(name);
-        if constexpr (std::same_as<T, int> || std::same_as<T, float>) {
-            if (node.Has(name)) node.ReadInRange(name, value, 0);
-        } else {
-            node.ReadOptional(name, value);
-        }
+        if (!node.Has(name)) return;
+        T read = value;
+        const std::string fault = node.Apart([&](const JsonNode& alone) {
+            if constexpr (std::same_as<T, int> || std::same_as<T, float>) {
+                alone.ReadInRange(name, read, 0);
+            } else {
+                alone.Read(name, read);
+            }
+        });
+        fault.empty() ? void(value = read) : WarnOfRemoteField(fault, "it keeps its default");
     });
-    node.AllowOnly(names);
+    for (const std::string& other : node.MembersOtherThan(names))
+        WarnOfRemoteField(node.path() + "." + other + ": unknown field", "ignored");
 }
 
 }  // namespace game

@@ -94,21 +94,60 @@ TEST_F(StartUp, RemoteValuesReachTheSettingsAndTheBalancer) {
     }
 }
 
-TEST_F(StartUp, AMalformedRemoteRecordKeepsItsDefaultsAndSparesTheOthers) {
-    const std::pair<const char*, const char*> cases[] = {
-        {R"({"IsEnabled": true, "levelads": 2})", "EarlierAds.levelads: unknown field"},
-        {R"({"IsEnabled": 1})", "EarlierAds.IsEnabled: expected true or false"},
-        {R"({"IsEnabled": true, "levelAds": -2})", "EarlierAds.levelAds: expected at least 0"},
+TEST_F(StartUp, AnOddRemoteFieldIsPassedOverWithoutSwitchingItsFeatureOff) {
+    const std::tuple<const char*, const char*, bool, int> cases[] = {
+        {R"({"IsEnabled": true, "levelads": 2})", "EarlierAds.levelads: unknown field", true, 5},
+        {R"({"IsEnabled": 1, "levelAds": 3})", "EarlierAds.IsEnabled: expected true or false", false, 3},
+        {R"({"IsEnabled": true, "levelAds": -2})", "EarlierAds.levelAds: expected at least 0", true, 5},
+        {"[true]", "EarlierAds: expected an object", false, 5},
     };
-    for (const auto& [record, error] : cases) {
-        Boot(Concat(R"({"CoinSystem": {"IsEnabled": true}, "EarlierAds": )", record, "}"));
-        TakeError(error);
-        EXPECT_TRUE(Config::CoinSystem.IsEnabled && !Config::EarlierAds.IsEnabled &&
-                    Config::EarlierAds.levelAds == 5);
+    // The server's answer in a release build, the authored asset in a debug one.
+    for (const bool debugBuild : {false, true}) {
+        platform.isDebugBuild = debugBuild;
+        for (const auto& [record, warning, enabled, levelAds] : cases) {
+            const std::string answer =
+                Concat(R"({"CoinSystem": {"IsEnabled": true}, "EarlierAds": )", record, "}");
+            temp.Write("DebugRemoteConfig.json", answer);
+            log.lines.clear();
+            Boot(answer);
+            EXPECT_TRUE(log.Contains(warning)) << warning;
+            EXPECT_TRUE(Config::CoinSystem.IsEnabled);
+            EXPECT_EQ(std::pair(Config::EarlierAds.IsEnabled, Config::EarlierAds.levelAds),
+                      std::pair(enabled, levelAds))
+                << record;
+        }
     }
-    EXPECT_EQ(Boot("not json"), "Main");
-    TakeError("answer.json: not valid JSON");
-    EXPECT_FALSE(Config::CoinSystem.IsEnabled);
+}
+
+TEST_F(StartUp, ARemoteAnswerBeyondItsLimitsIsRefusedWholeAndTheDefaultsApply) {
+    const auto nested = [](int depth) {
+        return Concat(R"({"CoinSystem": {"IsEnabled": true}, "Deep": )", std::string(depth, '['),
+                      std::string(depth, ']'), "}");
+    };
+    const std::string large =
+        R"({"CoinSystem": {"IsEnabled": true}, "Padding": ")" + std::string(2 << 20, 'x') + "\"}";
+    const std::pair<std::string, const char*> cases[] = {
+        {"not json", "answer.json: not valid JSON"},
+        {nested(100'000), "nests deeper than 32 levels"},
+        // Also too long: it is refused before a byte of it is parsed.
+        {nested(1'000'000), "more than the 1048576 an answer may have"},
+        {large, "more than the 1048576 an answer may have"},
+    };
+    for (const auto& [answer, error] : cases) {
+        EXPECT_EQ(Boot(answer), "Main");
+        TakeError(error);
+        EXPECT_FALSE(Config::CoinSystem.IsEnabled);
+    }
+}
+
+TEST_F(StartUp, TheShippedConfigurationLoadsWithoutAWarning) {
+    for (const bool debugBuild : {false, true}) {
+        platform.isDebugBuild = debugBuild;
+        log.lines.clear();
+        Boot(*ReadFile(temp.path() / "RemoteConfig.json"));
+        EXPECT_FALSE(log.Contains("Remote configuration")) << debugBuild;
+        EXPECT_TRUE(Config::FlowChange.IsEnabled);
+    }
 }
 
 TEST_F(StartUp, ADebugBuildIsConfiguredByTheDebugAsset) {
