@@ -31,6 +31,7 @@ void BuildBootScene(const std::shared_ptr<GameSettings>& settings, const LaunchO
     loading->waitTime = 0.4f;
     loading->settings = settings;
     startUp->AddComponent<Preload>();
+    AddSaveProblemNotice();
 }
 
 }  // namespace game

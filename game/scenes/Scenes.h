@@ -17,6 +17,8 @@ std::shared_ptr<GameSettings> PrepareRun(const LaunchOptions& options = {});
 bool Launch(const LaunchOptions& options = {});
 
 void BuildBootScene(const std::shared_ptr<GameSettings>& settings, const LaunchOptions& options);
+/// Kept across scenes: tells the player when progress stops being saved.
+void AddSaveProblemNotice();
 void BuildMainScene(const std::shared_ptr<GameSettings>& settings);
 void BuildMapScene(const std::shared_ptr<GameSettings>& settings);
 

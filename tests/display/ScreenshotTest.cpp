@@ -2,6 +2,7 @@
 #include "app/gl/Renderer.h"
 #include "engine/assets/Resources.h"
 #include "engine/platform/Screen.h"
+#include "game/root/SaveProblemNotice.h"
 #include "game/scenes/Theme.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/RunProgram.h"
@@ -113,6 +114,24 @@ TEST_F(Screens, APopupIsDrawnInAnotherScriptOnATablet) {
     EXPECT_EQ(picture.width, 720);
     EXPECT_GT(CoverageOf(ui().popupMoreMoves->popup->Find("Body"), theme::kInk), 0.01f);
     EXPECT_GT(CoverageOf(ui().popupMoreMoves->buttonVideo, theme::kGreen), 0.5f);
+}
+
+TEST_F(Screens, APlayerIsToldPlainlyWhenProgressCannotBeSaved) {
+    for (const char* locale : {"en", "de"}) {
+        device.locale = locale;
+        Relaunch();
+        Prefs::Open(temp.Write("file", "") / "prefs.sqlite");
+        TakeError("progress will not be saved");
+        LoadScene("Boot");
+        const auto* notice = FindObjectOfType<SaveProblemNotice>();
+        ASSERT_TRUE(StepUntil([&] { return notice->HasBeenShown(); }));
+        StepSeconds(1);
+        Shoot(Concat("save-problem-", locale));
+        const Transform* card = notice->screen->transform()->Find("Card");
+        EXPECT_GT(CoverageOf(card, kWhite), 0.4f);
+        EXPECT_GT(CoverageOf(card->Find("Body"), theme::kInk), 0.02f);
+        EXPECT_GT(CoverageOf(card->Find("SaveProblemOk"), theme::kGreen), 0.5f);
+    }
 }
 
 }  // namespace
