@@ -1,5 +1,6 @@
 #include "game/board/Cube.h"
 
+#include "engine/core/Saturating.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/board/LevelManager.h"
 #include "game/boosters/PowerupManager.h"
@@ -66,7 +67,7 @@ void Cube::Collect(Direction direction) {
         root.powerupManager->AddNewPower(0);
         bonusCube->Stop();
     }
-    root.SetCubesCollected(root.cubesCollected() + 1);
+    root.SetCubesCollected(SaturatingAdd(root.cubesCollected(), 1));
 }
 
 void Cube::Explode(bool fromBomb, Vec3 bombPosition) {

@@ -1,3 +1,4 @@
+#include "engine/core/Saturating.h"
 #include "engine/store/Prefs.h"
 #include "game/board/LevelManager.h"
 #include "game/root/PrefKeys.h"
@@ -26,7 +27,7 @@ bool LevelManager::CheckForPackPurchasePopup() {
     const int levelsSinceOffer = Prefs::GetInt(kLevelsSinceOfferKey);
     const bool due = levelsSinceOffer > kLevelsBetweenOffers ||
                      currentSuperLevel.difficulty >= kDifficultyThatWarrantsAnOffer || R::restartLevel;
-    Prefs::SetInt(kLevelsSinceOfferKey, due ? 0 : levelsSinceOffer + 1);
+    Prefs::SetInt(kLevelsSinceOfferKey, due ? 0 : SaturatingAdd(levelsSinceOffer, 1));
     if (due && root.ui->startLevelPowerupPopup) root.ui->startLevelPowerupPopup->Show("", true);
     return due;
 }

@@ -8,6 +8,7 @@
 namespace game {
 
 void LevelPacksManager::Init() {
+    PutSagaProgressAside();
     listPacksData = settings->levelPacks;
     dicoPackState.clear();
 
@@ -21,6 +22,19 @@ void LevelPacksManager::Init() {
         }
     }
     R::get->SetLastLevelFinished(finished);
+}
+
+void LevelPacksManager::PutSagaProgressAside() {
+    if (!Prefs::HasKey(keys::kSagaLevelFinished))
+        Prefs::SetInt(keys::kSagaLevelFinished, Prefs::GetInt(keys::kLastLevelFinished));
+}
+
+void LevelPacksManager::RestoreSagaProgress() {
+    if (!Prefs::HasKey(keys::kSagaLevelFinished)) return;
+    Prefs::Together([] {
+        Prefs::SetInt(keys::kLastLevelFinished, Prefs::GetInt(keys::kSagaLevelFinished));
+        Prefs::DeleteKey(keys::kSagaLevelFinished);
+    });
 }
 
 const SuperLevelData& LevelPacksManager::GetSuperLevelData(const std::string& packID,

@@ -18,6 +18,12 @@ public:
 
     void Init();
 
+    /// "LastLevelFinished" counts pack levels while packs are on. The saga's own count waits under a key
+    /// of its own meanwhile, so that switching packs off again finds the player where the saga was left.
+    static void PutSagaProgressAside();
+    /// Back from pack mode: the saga's count takes its place again.
+    static void RestoreSagaProgress();
+
     const LevelPackData& GetPack(const std::string& packID) const {
         return listPacksData[GetPackNumber(packID)];
     }

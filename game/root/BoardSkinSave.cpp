@@ -1,10 +1,15 @@
 #include "game/root/BoardSkinSave.h"
 
-#include "game/root/R.h"
+#include "engine/store/Prefs.h"
 
 namespace game {
 
 BoardSkinSave::BoardSkinSave(const std::vector<BoardSkinData>& skins) : m_SaveState(skins.size(), 0) {
+    if (!skins.empty()) m_SaveState[0] = 1;
+}
+
+void BoardSkinSave::FitTo(const std::vector<BoardSkinData>& skins) {
+    m_SaveState.resize(skins.size(), 0);
     if (!skins.empty()) m_SaveState[0] = 1;
 }
 
@@ -21,10 +26,13 @@ std::vector<int> BoardSkinSave::GetLockedSkinIndexes() const {
 }
 
 void BoardSkinSave::UnlockSkin(int index) {
-    if (index < 0) return;
-    if (index >= std::ssize(m_SaveState)) m_SaveState.resize(index + 1, 0);
+    if (index < 0 || index >= std::ssize(m_SaveState)) return;
     m_SaveState[index] = 1;
-    R::get->SaveBoardSkins();
+    Save();
+}
+
+void BoardSkinSave::Save() const {
+    Prefs::SetString(kSaveKey, ToJson());
 }
 
 std::string BoardSkinSave::ToJson() const {

@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Platform.h"
 #include "engine/store/Prefs.h"
+#include "game/board/LevelPacksManager.h"
 #include "game/root/PrefKeys.h"
 #include "game/root/ReloadSceneSettings.h"
 #include "game/root/RemoteConfigLoader.h"
@@ -13,12 +14,14 @@ namespace game {
 namespace {
 
 constexpr int kSessionsWithDefaultPacing = 2;
+constexpr char kHasInitKey[] = "HasInit";
 constexpr float kLongestHoldSeconds = 5;
 
 }  // namespace
 
 void LoadingScreenManager::LoadGame() {
     InitPlayerPrefs();
+    if (!RemoteConfigLoader::LevelPack.IsEnabled) LevelPacksManager::RestoreSagaProgress();
 
     const auto& pacing = RemoteConfigLoader::AdFrequencyD1Configuration;
     if (Prefs::GetInt(sdk::kSessionCountKey) > kSessionsWithDefaultPacing && pacing.IsEnable) {
@@ -38,25 +41,45 @@ void LoadingScreenManager::LoadGame() {
 }
 
 void LoadingScreenManager::InitPlayerPrefs() {
-    if (Prefs::GetInt("HasInit") != 0) return;
-    Log::Info("RESTART PLAYERPREF");
-    Prefs::SetInt("HasInit", 1);
-    Prefs::SetInt(keys::kHasTilt, 1);
-    Prefs::SetInt(keys::kHasHaptic, 0);
-    Prefs::SetInt(keys::kHasMusic, 1);
-    Prefs::SetInt(keys::kHasSfx, 1);
-    Prefs::SetInt(keys::kDebugFlow, 0);
-    Prefs::SetInt(keys::kBank, 0);
-    Prefs::SetInt(keys::kCurrency, 0);
-    Prefs::SetString(keys::kUsername, "YOU");
-    Prefs::SetInt(keys::kSkin, 0);
-    Prefs::SetInt("PopupNewMissionShowed", 0);
-    Prefs::SetInt("BombHandShowed", 0);
-    Prefs::SetString("TimeNextLifeShouldReturn", FormatUniversal(Platform::Current().clock.UtcNow()));
-    Prefs::SetInt("LivesWhenLastChecked", RemoteConfigLoader::LivesSystemConfig.maxLives);
-    Prefs::SetInt(settings->levelPacks.front().ID + "Unlocked", 1);
-    Prefs::SetInt("TutoPackLevel", 0);
-    Prefs::SetInt(keys::kTutoBoosterShown, 0);
+    using Value = std::variant<int, std::string>;
+    const std::pair<std::string, Value> defaults[] = {
+        {keys::kHasTilt, 1},
+        {keys::kHasHaptic, 0},
+        {keys::kHasMusic, 1},
+        {keys::kHasSfx, 1},
+        {keys::kDebugFlow, 0},
+        {keys::kBank, 0},
+        {keys::kCurrency, 0},
+        {keys::kUsername, "YOU"},
+        {keys::kSkin, 0},
+        {"PopupNewMissionShowed", 0},
+        {"BombHandShowed", 0},
+        {"TimeNextLifeShouldReturn", FormatUniversal(Platform::Current().clock.UtcNow())},
+        {"LivesWhenLastChecked", RemoteConfigLoader::LivesSystemConfig.maxLives},
+        {settings->levelPacks.front().ID + "Unlocked", 1},
+        {"TutoPackLevel", 0},
+        {keys::kTutoBoosterShown, 0},
+    };
+    // A launch killed halfway through the first one would otherwise leave music off and no name for good.
+    const bool firstLaunch = Prefs::GetInt(kHasInitKey) == 0;
+    std::vector<std::pair<std::string, Value>> missing;
+    for (const auto& entry : defaults) {
+        if (firstLaunch || !Prefs::HasKey(entry.first)) missing.push_back(entry);
+    }
+    if (missing.empty()) return;
+
+    std::string repaired;
+    if (firstLaunch) Log::Info("RESTART PLAYERPREF");
+    Prefs::Together([&] {
+        for (const auto& [key, value] : missing) {
+            if (const int* number = std::get_if<int>(&value)) Prefs::SetInt(key, *number);
+            if (const std::string* text = std::get_if<std::string>(&value)) Prefs::SetString(key, *text);
+            repaired += Concat(repaired.empty() ? "" : ", ", key);
+        }
+        // Last, and in the same transaction: the flag may stand only for a complete set.
+        Prefs::SetInt(kHasInitKey, 1);
+    });
+    if (!firstLaunch) Log::Warning("First-launch values were missing and are stored again: ", repaired);
 }
 
 Sequence LoadingScreenManager::LoadingScene(int index) {

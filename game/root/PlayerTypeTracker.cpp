@@ -1,5 +1,6 @@
 #include "game/root/PlayerTypeTracker.h"
 
+#include "engine/core/Saturating.h"
 #include "engine/store/Prefs.h"
 #include "game/board/Level.h"
 #include "game/board/LevelManager.h"
@@ -71,7 +72,7 @@ void PlayerTypeTracker::ShowInterstitial(Action onComplete, bool ignoreCondition
                                          const std::string& interstitialType) {
     const auto complete = [onComplete] {
         if (onComplete) onComplete();
-        Prefs::SetInt(c_NbFSDisplayedKey, NbFSDisplayed() + 1);
+        Prefs::SetInt(c_NbFSDisplayedKey, SaturatingAdd(NbFSDisplayed(), 1));
         OnFsDisplayed.Invoke(NbFSDisplayed());
     };
     Brindlecore::ShowInterstitial(complete, ignoreConditions, interstitialType);

@@ -6,6 +6,8 @@
 namespace game::keys {
 
 inline constexpr char kLastLevelFinished[] = "LastLevelFinished";
+/// The saga's "LastLevelFinished" while pack mode uses that key.
+inline constexpr char kSagaLevelFinished[] = "SagaLevelFinished";
 inline constexpr char kSwipeLevel[] = "SwipeLevel";
 inline constexpr char kBank[] = "Bank";
 inline constexpr char kCurrency[] = "Currency";

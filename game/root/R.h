@@ -114,8 +114,13 @@ public:
     bool HasReachedPowerups() const;
     void SetLastLevelFinished(int level);
 
+    /// Both stop at the edge of what an `int` holds rather than wrap.
     void AddStars(int value);
     void AddCurrency(int value, bool animate, float delayBeforeAnimation);
+    /// What the win screen pays in stars before any video: the moves left, or a fixed sum on a boss level.
+    int WinStarReward() const;
+    /// The coins that a win with `stars` pays in coin mode.
+    int CoinsForWin(int stars) const;
     int cubesCollected() const { return _cubesCollected; }
     /// Does not save: see `SaveCubeCollectedPref`.
     void SetCubesCollected(int value);
@@ -132,6 +137,9 @@ public:
 
     /// Swipe levels are reported to analytics from this number on, apart from the main levels.
     static constexpr int kSwipeLevelOffset = 90000;
+    static constexpr int kBossWinStars = 30;
+    /// In coin mode a won star is worth two crowns in the bank.
+    static constexpr int kCrownsPerStar = 2;
 
 protected:
     void Awake() override;
@@ -142,10 +150,14 @@ private:
     void InitPlayScene();
     void WinSortBoard();
     void WinSwipeBoard();
-    Sequence AnimWin(int stars);
+    /// `finished` is the level count the win was stored with, if it counts as progress.
+    Sequence AnimWin(int stars, std::optional<int> finished);
     Sequence AnimNextLevel();
     Sequence AnimAskMoreMoves();
-    void SaveWin(int stars);
+    /// Stores the whole win at once, reward and level; returns the new level count if there is one.
+    std::optional<int> BankWin(int stars);
+    void PayWinReward(int stars);
+    int StoreWonLevel(int stars);
     std::string LevelName() const;
     int PackLevelNumber() const;
     bool IsPastInterstitialGate() const;

@@ -1,3 +1,4 @@
+#include "engine/core/Saturating.h"
 #include "engine/store/Prefs.h"
 #include "game/board/Controller.h"
 #include "game/board/Level.h"
@@ -65,25 +66,27 @@ void R::WinSortBoard() {
     Log::Info("nbMoves3Star : ", levelManager->nbMoves3Star);
     Log::Info("nbMoves2Star : ", levelManager->nbMoves2Star);
     const int fewestStars = RemoteConfigLoader::CoinSystem.IsEnabled ? 1 : 0;
-    StartSequence(AnimWin(moves <= levelManager->nbMoves3Star   ? 3
-                          : moves <= levelManager->nbMoves2Star ? 2
-                                                                : fewestStars));
+    const int stars = moves <= levelManager->nbMoves3Star   ? 3
+                      : moves <= levelManager->nbMoves2Star ? 2
+                                                            : fewestStars;
+    StartSequence(AnimWin(stars, BankWin(stars)));
     Brindlecore::OnGameFinished(true, levelManager->MovesLeft(), LevelName());
 }
 
 void R::WinSwipeBoard() {
-    Prefs::SetInt(keys::kSwipeLevel, ++swipeLevel);
+    swipeLevel = SaturatingAdd(swipeLevel, 1);
+    Prefs::SetInt(keys::kSwipeLevel, swipeLevel);
     const bool standsForBoss = RemoteConfigLoader::BossSwipeConfig.IsEnabled;
     const int moves = levelManager->moveCount;
     // Unlike the main mode, a star here takes beating the count, not meeting it.
     const auto* board = dynamic_cast<const LevelSwipe*>(levelManager->level.get());
     const int stars = board ? 1 + (moves < board->nbMoves3Star) + (moves < board->nbMoves2Star) : 1;
-    StartSequence(AnimWin(standsForBoss ? 0 : stars));
+    StartSequence(AnimWin(standsForBoss ? 0 : stars, BankWin(standsForBoss ? 0 : stars)));
     Brindlecore::OnGameFinished(true, levelManager->MovesLeft(),
                                 standsForBoss ? std::to_string(CurrentLevel()) : LevelName());
 }
 
-Sequence R::AnimWin(int stars) {
+Sequence R::AnimWin(int stars, std::optional<int> finished) {
     controls->Stop();
     levelManager->level->ForceTiltBack();
     soundManager->PlayWinSound();
@@ -99,18 +102,8 @@ Sequence R::AnimWin(int stars) {
     HapticManager::Play(HapticForce::Success);
     ui->ShowMenuWin(stars);
     RemoteConfigLoader::CoinSystem.IsEnabled ? ui->ShowMenuInGameForWinMenuPack() : ui->HideMenuIngame();
-    if (mode == Mode::SORT || RemoteConfigLoader::BossSwipeConfig.IsEnabled) SaveWin(stars);
-}
-
-void R::SaveWin(int stars) {
-    if (!RemoteConfigLoader::LevelPack.IsEnabled) return SetLastLevelFinished(lastLevelFinished + 1);
-
-    Log::Info("Score = ", stars);
-    const std::string key =
-        keys::StarsForLevel(ReloadSceneSettings::currentPackID, ReloadSceneSettings::currentLevelID);
-    if (Prefs::GetInt(key) < stars) Prefs::SetInt(key, stars);
-    Log::Info("Score Registred = ", Prefs::GetInt(key));
-    if (lastLevelFinished < PackLevelNumber()) SetLastLevelFinished(PackLevelNumber());
+    // Stored since the win; the screens up to this one go by the count from before it.
+    if (finished) lastLevelFinished = *finished;
 }
 
 Sequence R::AnimNextLevel() {

@@ -1,7 +1,9 @@
 #include "engine/core/Random.h"
+#include "engine/core/Saturating.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/store/Prefs.h"
+#include "game/board/LevelManager.h"
 #include "game/board/LevelPacksManager.h"
 #include "game/root/PrefKeys.h"
 #include "game/root/R.h"
@@ -12,7 +14,7 @@ namespace game {
 namespace {
 
 constexpr char c_BoardSkinKey[] = "BoardSkinKey";
-constexpr char c_BoardSkinSaveKey[] = "BoardSkinSaveKey";
+constexpr const char* c_BoardSkinSaveKey = BoardSkinSave::kSaveKey;
 constexpr char kCubesCollectedKey[] = "CubesCollected";
 /// Beyond any player, and leaves room to count on without overflowing.
 constexpr int kMostLevels = 1'000'000'000;
@@ -23,8 +25,11 @@ std::string SkinUnlockKey(int index) {
 
 BoardSkinSave ReadBoardSkinSave(const GameSettings& settings) {
     if (Prefs::HasKey(c_BoardSkinSaveKey)) {
-        const Result<BoardSkinSave> stored = ParseJson<BoardSkinSave>(Prefs::GetString(c_BoardSkinSaveKey));
-        if (stored) return *stored;
+        Result<BoardSkinSave> stored = ParseJson<BoardSkinSave>(Prefs::GetString(c_BoardSkinSaveKey));
+        if (stored) {
+            stored->FitTo(settings.boardSkins);
+            return *stored;
+        }
         Log::Error("Stored ", c_BoardSkinSaveKey, ": ", stored.error());
     }
     return BoardSkinSave(settings.boardSkins);
@@ -33,8 +38,11 @@ BoardSkinSave ReadBoardSkinSave(const GameSettings& settings) {
 }  // namespace
 
 void R::ReadProgress() {
+    if (!RemoteConfigLoader::LevelPack.IsEnabled) LevelPacksManager::RestoreSagaProgress();
     m_BoardSkinSave = ReadBoardSkinSave(*settings);
-    currentBoardSkin = Prefs::GetInt(c_BoardSkinKey);
+    // As with the cube skin, a skin the player cannot have is passed over and its key left as it is.
+    const int boardSkin = Prefs::GetInt(c_BoardSkinKey);
+    currentBoardSkin = m_BoardSkinSave.IsBoardSkinUnlocked(boardSkin) ? boardSkin : 0;
     lastLevelFinished = Prefs::GetInt(keys::kLastLevelFinished);
     if (lastLevelFinished < 0 || lastLevelFinished > kMostLevels) {
         Log::Error("Stored ", keys::kLastLevelFinished, " is ", lastLevelFinished,
@@ -76,7 +84,7 @@ void R::SetLastLevelFinished(int level) {
 }
 
 void R::AddStars(int value) {
-    m_Bank += value;
+    m_Bank = SaturatingAdd(m_Bank, value);
     Prefs::SetInt(keys::kBank, m_Bank);
     OnMoneyChanged.Invoke();
 }
@@ -84,11 +92,52 @@ void R::AddStars(int value) {
 void R::AddCurrency(int value, bool /*animate*/, float /*delayBeforeAnimation*/) {
     Log::Info("CurrencyAmount: ", value);
     Log::Info("Currency: ", currency);
-    currency += value;
+    currency = SaturatingAdd(currency, value);
     Log::Info("CurrencyAmount 2: ", value);
     Log::Info("Currency 2:", currency);
     Prefs::SetInt(keys::kCurrency, currency);
     OnCurrencyChanged.Invoke();
+}
+
+int R::WinStarReward() const {
+    return levelManager->currentSuperLevel.isBoss ? kBossWinStars : levelManager->MovesLeft();
+}
+
+int R::CoinsForWin(int stars) const {
+    const int coins[] = {0, settings->coinsWon1Star, settings->coinsWon2Star, settings->coinsWon3Star};
+    return coins[std::clamp(stars, 0, 3)];
+}
+
+std::optional<int> R::BankWin(int stars) {
+    // One transaction: a kill cannot keep the level and lose its stars, nor the reverse.
+    std::optional<int> finished;
+    Prefs::Together([&] {
+        PayWinReward(stars);
+        if (mode == Mode::SORT || RemoteConfigLoader::BossSwipeConfig.IsEnabled)
+            finished = StoreWonLevel(stars);
+    });
+    return finished;
+}
+
+void R::PayWinReward(int stars) {
+    if (!RemoteConfigLoader::CoinSystem.IsEnabled) return AddStars(WinStarReward());
+    AddCurrency(CoinsForWin(stars), false, 0);
+    AddStars(kCrownsPerStar * stars);
+}
+
+int R::StoreWonLevel(int stars) {
+    int finished = SaturatingAdd(lastLevelFinished, 1);
+    if (RemoteConfigLoader::LevelPack.IsEnabled) {
+        Log::Info("Score = ", stars);
+        const std::string key =
+            keys::StarsForLevel(ReloadSceneSettings::currentPackID, ReloadSceneSettings::currentLevelID);
+        // A level never won reads as below any score, so that a win with no star is kept too.
+        if (Prefs::GetInt(key, LevelPacksManager::kNeverWon) < stars) Prefs::SetInt(key, stars);
+        Log::Info("Score Registred = ", Prefs::GetInt(key, LevelPacksManager::kNeverWon));
+        finished = std::max(lastLevelFinished, PackLevelNumber());
+    }
+    Prefs::SetInt(keys::kLastLevelFinished, finished);
+    return finished;
 }
 
 void R::SetCubesCollected(int value) {
@@ -118,7 +167,7 @@ bool R::IsSkinUnlocked(int index) const {
 bool R::GetAmountOfStarsToUnlockNextSkin(int& amount, int& skinID) const {
     skinID = m_Bank / settings->unlockSkinEveryXStars + 1;
     const bool exists = skinID < std::ssize(settings->skins);
-    amount = exists ? skinID * settings->unlockSkinEveryXStars - m_Bank : 0;
+    amount = exists ? ClampToInt(std::int64_t{skinID} * settings->unlockSkinEveryXStars - m_Bank) : 0;
     return exists;
 }
 
@@ -128,7 +177,7 @@ void R::SetCurrentBoardSkin(int index) {
 }
 
 void R::SaveBoardSkins() {
-    Prefs::SetString(c_BoardSkinSaveKey, m_BoardSkinSave.ToJson());
+    m_BoardSkinSave.Save();
 }
 
 void R::ResetPlayerPrefs() {

@@ -13,7 +13,7 @@ public:
     /// The start panel is waiting for the first swipe.
     bool onStart = false;
     std::vector<Ref<GameObject>> dots;
-    /// Stars of the win that have not reached the bank yet.
+    /// Stars banked already whose icons are still to land.
     int starsAdding = 0;
     int coinsAdding = 0;
     int remainingMoves = 0;
@@ -53,14 +53,16 @@ public:
     void ClickSmoothing();
     void ClickTilt();
 
-    // Reward flights. Stars reach the bank one by one as they land; the coins of a win are paid up front.
+    // Reward flights. A star cube's stars reach the bank one by one as they land. A win's reward is banked
+    // whole by the root when the level is won, and its icons only show it arriving.
     void AddStarsToBankInGame(int stars, Direction direction, Vec3 worldPosition);
     Sequence AnimStarsFromGame(int starsAmount, Vec3 worldPosition);
     Sequence AnimStarsWon(int stars, Transform* parent, Transform* animTo, bool isVideoDoubleBonus);
     Sequence AnimCoinsWon(int stars, Transform* parent, Transform* animTo, bool isVideoDoubleBonus);
     void CompleteAnimStar(Transform* icon, Text* additionalBankText);
+    /// `addCoin` in play, where each coin is paid as it lands.
     void CompleteAnimCoin(Transform* icon, bool addCoin);
-    /// Every way off the win screen calls this, so that leaving early loses nothing.
+    /// Every way off the win screen calls this: it shows at once what has not landed yet.
     void AddAllRemainingStars();
     void ShowBoosterRandomInGame(Vec3 worldPosition, int index, const Prefab& picture);
     void HideBankMenu();
@@ -122,6 +124,9 @@ private:
     void RefreshSettingsIcons();
 
     Transform* CounterFrame() const;
+    void LandStarFromGame(Transform* icon);
+    /// The bank as far as the icons in flight have brought it.
+    int ShownBank() const;
     void FlyToCounter(const Prefab& prefab, Transform* parent, Transform* target,
                       std::function<void(Transform*)> onArrival);
     Sequence AnimRating(std::string key);
@@ -135,8 +140,8 @@ private:
     bool PayPaint();
     void ShowPaintReward();
     void ShowWinFigures();
-    /// The skin that the bank, with `starsToCome`, has reached since the level began.
-    std::optional<int> NewlyEarnedSkin(int starsToCome) const;
+    /// The skin that the bank has reached since the level began.
+    std::optional<int> NewlyEarnedSkin() const;
     void OfferWinVideo();
     Sequence AnimWinVideo(std::string adName, VideoButton* button, void (UIManager::*reward)());
     void PayVideoMultiplier();

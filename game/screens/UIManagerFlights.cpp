@@ -1,4 +1,5 @@
 #include "engine/core/Random.h"
+#include "engine/core/Saturating.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/VisualTweens.h"
 #include "game/board/LevelManager.h"
@@ -99,19 +100,24 @@ Sequence UIManager::AnimStarsFromGame(int starsAmount, Vec3 worldPosition) {
         const Vec3 counter = (coins ? inGameToCurrencyBank : inGameToBank)->transform()->localPosition();
         TweenLocalJump(icon, counter, kJumpPower, 0.5f + 0.5f * Random::value())
             .SetEase(Ease::InSine)
-            .OnComplete([this, icon, coins] {
-                coins ? CompleteAnimCoin(icon, true) : CompleteAnimStar(icon, nullptr);
-            });
+            .OnComplete(
+                [this, icon, coins] { coins ? CompleteAnimCoin(icon, true) : LandStarFromGame(icon); });
         co_await NextFrame();
     }
 }
 
+void UIManager::LandStarFromGame(Transform* icon) {
+    R::get->AddStars(1);
+    icon->SetParent(menuBank->transform()->Find("StarCartel"), true);
+    bankText->text = std::to_string(ShownBank());
+    Land(icon);
+}
+
 void UIManager::CompleteAnimStar(Transform* icon, Text* additionalBankText) {
     icon->SetParent(menuBank->transform()->Find("StarCartel"), true);
-    R::get->AddStars(1);
-    bankText->text = std::to_string(R::get->m_Bank);
-    if (additionalBankText) additionalBankText->text = bankText->text;
     --starsAdding;
+    bankText->text = std::to_string(ShownBank());
+    if (additionalBankText) additionalBankText->text = bankText->text;
     Land(icon);
 }
 
@@ -121,8 +127,14 @@ void UIManager::CompleteAnimCoin(Transform* icon, bool addCoin) {
     Land(icon);
 }
 
+int UIManager::ShownBank() const {
+    return SaturatingAdd(R::get->m_Bank, -std::max(starsAdding, 0));
+}
+
 void UIManager::AddAllRemainingStars() {
-    R::get->AddStars(std::max(std::exchange(starsAdding, 0), 0));
+    // Everything was banked before it flew; what is left is only to be shown at once.
+    starsAdding = 0;
+    bankText->text = std::to_string(R::get->m_Bank);
 }
 
 void UIManager::FlyToCounter(const Prefab& prefab, Transform* parent, Transform* target,
@@ -145,8 +157,8 @@ void UIManager::FlyToCounter(const Prefab& prefab, Transform* parent, Transform*
 Sequence UIManager::AnimStarsWon(int stars, Transform* parent, Transform* animTo, bool isVideoDoubleBonus) {
     const bool isBoss = IsBoss();
     const int iconsPerUnit = isBoss && !isVideoDoubleBonus ? kStarsPerBossUnit : 1;
-    // An earlier flight may still have stars in the air; the stars of star cubes count below zero.
-    starsAdding = std::max(starsAdding, 0) + stars * iconsPerUnit;
+    // An earlier flight may still have stars in the air.
+    starsAdding = SaturatingAdd(std::max(starsAdding, 0), SaturatingMultiply(stars, iconsPerUnit));
     int shownTotal = isVideoDoubleBonus ? StarReward() : 0;
 
     // A star that lands after the player left was credited by `AddAllRemainingStars` already.
@@ -167,11 +179,11 @@ Sequence UIManager::AnimStarsWon(int stars, Transform* parent, Transform* animTo
 }
 
 Sequence UIManager::AnimCoinsWon(int stars, Transform* parent, Transform* animTo, bool isVideoDoubleBonus) {
-    const GameSettings& settings = *R::get->settings;
-    const int coinsByStars[] = {0, settings.coinsWon1Star, settings.coinsWon2Star, settings.coinsWon3Star};
-    const int coins = coinsByStars[stars];
-    coinsAdding = isVideoDoubleBonus ? coins * kVideoCoinMultiplier : coins;
-    R::get->AddCurrency(isVideoDoubleBonus ? coinsAdding - coins : coins, false, 0);
+    // The root banked the coins and the crowns with the win, and the video's coins come in here at once.
+    const int coins = R::get->CoinsForWin(stars);
+    coinsAdding = isVideoDoubleBonus ? SaturatingMultiply(coins, kVideoCoinMultiplier) : coins;
+    if (isVideoDoubleBonus)
+        R::get->AddCurrency(SaturatingMultiply(coins, kVideoCoinMultiplier - 1), false, 0);
     AddAllRemainingStars();
     coinBonus->text = Concat("+", coinsAdding);
     co_await Wait(kBeforeWinFlightSeconds);

@@ -131,7 +131,7 @@ Sequence UIManager::AnimGoToHome(bool playInterstitial) {
 }
 
 void UIManager::OnChestRoomDone() {
-    const std::optional<int> skin = NewlyEarnedSkin(0);
+    const std::optional<int> skin = NewlyEarnedSkin();
     if (!skin) return LoadMap();
     menuWin->SetActive(true);
     OpenSkinUnlockedPopUp(*skin, LoadMap);

@@ -1,4 +1,5 @@
 #include "engine/core/Random.h"
+#include "engine/core/Saturating.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/board/LevelManager.h"
 #include "game/modes/CalmoraManager.h"
@@ -19,7 +20,6 @@ constexpr char kDoubleStarsPlacement[] = "RV_DoubleStar";
 constexpr char kNewSkinPlacement[] = "RV_DoubleStar_Adapted";
 /// By `m_RewardTypeDoubleRV`.
 constexpr int kVideoMultipliers[] = {5, 10};
-constexpr int kCrownsPerStar = 2;
 constexpr int kLevelsBetweenMapVisits = 10;
 constexpr float kAfterVideoSeconds = 0.3f;
 constexpr float kFigureScale = 0.95f;
@@ -51,7 +51,7 @@ void UIManager::ShowMenuWin(int stars) {
     menuWin->SetActive(true);
     menuBank->SetActive(false);
 
-    if (const std::optional<int> skin = NewlyEarnedSkin(starsAdding)) OpenSkinUnlockedPopUp(*skin, nullptr);
+    if (const std::optional<int> skin = NewlyEarnedSkin()) OpenSkinUnlockedPopUp(*skin, nullptr);
     // The root counts this win only after we return, so the next level's number is two ahead.
     if (Config::FlowChange.IsEnabled && (root.lastLevelFinished + 2) % kLevelsBetweenMapVisits == 0) {
         SetActive(buttonNext->parent(), false);
@@ -67,23 +67,25 @@ void UIManager::PayCoins() {
     menuCurrency->transform()->localScale = CounterFrame()->localScale = Vec3(1);
     menuCurrency->Show();
 
-    starsAdding = kCrownsPerStar * score;
+    starsAdding = R::kCrownsPerStar * score;
     crownBonus->text = Concat("+", starsAdding);
     nbMovesTextWin->text = std::to_string(remainingMoves);
     SetActive(menuWin->transform()->Find("StarGrp/Stars"), true);
     SetActive(totalStarsTextwin, false);
     SetActive(StarIcon, false);
     UpdatePlayerPosInLeaderBoard(leaderboardPlayerUIItem, starsAdding);
+    // The crowns are in the bank since the win.
     leaderboardPlayerUIItem->Find("Score")->gameObject()->GetComponentInChildren<Text>()->text =
-        std::to_string(R::get->m_Bank + starsAdding);
+        std::to_string(R::get->m_Bank);
     FlyCoinsToCounter(false);
 }
 
 int UIManager::StarReward() const {
-    return R::get->levelManager->currentSuperLevel.isBoss ? kBossUnits * kStarsPerBossUnit : remainingMoves;
+    return R::get->WinStarReward();
 }
 
 void UIManager::PayStars() {
+    static_assert(kBossUnits * kStarsPerBossUnit == R::kBossWinStars, "the flight shows what the root banks");
     const bool isBoss = R::get->levelManager->currentSuperLevel.isBoss;
     SetActive(movesTextWin, !isBoss);
     nbMovesTextWin->text = isBoss ? "" : std::to_string(remainingMoves);
@@ -146,12 +148,12 @@ Sequence UIManager::AnimPercentage(Text* line, int v, float finalScale, std::str
     TweenScale(line->transform(), finalScale, 0.15f).SetId(tweenId);
 }
 
-std::optional<int> UIManager::NewlyEarnedSkin(int starsToCome) const {
+std::optional<int> UIManager::NewlyEarnedSkin() const {
     const R& root = *R::get;
     const int step = root.settings->unlockSkinEveryXStars;
     const int skin = root.levelManager->scoreAtLevelBeginning / step + 1;
-    const bool earned =
-        root.m_Bank + starsToCome >= step * skin && skin > 0 && skin < std::ssize(root.settings->skins);
+    const bool earned = skin > 0 && skin < std::ssize(root.settings->skins) &&
+                        static_cast<std::int64_t>(root.m_Bank) >= std::int64_t{step} * skin;
     return earned ? std::optional(skin) : std::nullopt;
 }
 
@@ -201,7 +203,8 @@ void UIManager::PayVideoMultiplier() {
 
     SetActive(movesTextWin, false);
     nbMovesTextWin->text.clear();
-    const int extra = StarReward() * (kVideoMultipliers[m_RewardTypeDoubleRV] - 1);
+    const int extra = SaturatingMultiply(StarReward(), kVideoMultipliers[m_RewardTypeDoubleRV] - 1);
+    R::get->AddStars(extra);
     FlyStarsToPlayerRow(extra, extra, true);
     SetActive(buttonDoubleStars, false);
 }
@@ -233,7 +236,7 @@ void UIManager::GoToSkinMenu() {
     R& root = *R::get;
     ReloadSceneSettings::showSkinMenuFromStart = true;
     R::CanSelectSkinWithoutRV = true;
-    const int reached = (starsAdding + root.m_Bank) / root.settings->unlockSkinEveryXStars;
+    const int reached = root.m_Bank / root.settings->unlockSkinEveryXStars;
     root.SetCurrentSkin(
         std::clamp<int>(shownSkinIndex_.value_or(reached), 0, root.settings->skins.size() - 1));
     if (Config::ShopRemoteConfig.RVToUnlock) root.UnlockSkin(root.currentSkin);

@@ -1,6 +1,7 @@
 #include "app/MixerBackend.h"
 #include "app/Options.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/store/FolderLock.h"
 #include "engine/store/Prefs.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/RunProgram.h"
@@ -50,6 +51,21 @@ TEST_F(Program, AHeadlessRunBootsIntoTheFirstLevelAndKeepsItsData) {
     Prefs::Open(temp.path() / "hueslide/prefs.sqlite");
     EXPECT_EQ(Prefs::GetInt("ZORVEX_ANALYTICS_SESSION_COUNT"), 2);
     EXPECT_EQ(Prefs::GetInt("LivesWhenLastChecked"), 8);
+}
+
+TEST_F(Program, ASecondGameOnTheSameProgressIsTurnedAway) {
+    const std::string arguments = Concat("--headless --frames 30 --data-dir ", temp.path());
+    {
+        // Another game holding the folder, by the lock that every game takes.
+        const Result<FolderLock> first = FolderLock::Acquire(temp.path());
+        ASSERT_TRUE(first);
+        const ProgramRun second = RunGame(arguments);
+        EXPECT_EQ(second.exitCode, 1);
+        EXPECT_THAT(second.output, HasSubstr("Hue Slide is already running with its progress in"));
+        EXPECT_FALSE(std::filesystem::exists(temp.path() / "prefs.sqlite"));
+    }
+    EXPECT_EQ(RunGame(arguments).exitCode, 0) << "the folder is free again";
+    EXPECT_TRUE(FolderLock::Acquire(temp.path())) << "and freed by a game that ended";
 }
 
 TEST_F(Program, SoundGoesToTheMixerOrNowhereWithoutADevice) {

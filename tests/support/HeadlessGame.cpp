@@ -18,9 +18,11 @@ HeadlessGame::HeadlessGame() {
 }
 
 void HeadlessGame::Relaunch(const fs::path& remoteConfig) {
+    if (!storeFile.empty()) Prefs::Close();
     services.reset();
     runtime.emplace();
     settings = PrepareRun();
+    if (!storeFile.empty()) Prefs::Open(storeFile);
     services.emplace(sdk::SessionConfig{.remoteItemsFile = remoteConfig}, ads);
     services->ads.conditions = {0, 0, 0, 0};
     services->ads.requested.Add(

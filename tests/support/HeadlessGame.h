@@ -50,6 +50,9 @@ public:
     std::vector<sdk::Properties> Events(const std::string& name) const;
     int CountPlayed(const std::string& clip) const;
 
+    /// When set, a relaunch ends the run as a kill would, with nothing more reaching the store, and the
+    /// next run opens the store from this file before its services start.
+    std::filesystem::path storeFile;
     DebugRemoteConfigData config;
     std::shared_ptr<GameSettings> settings;
     sdk::ScriptedAdPolicy ads;

@@ -96,12 +96,12 @@ TEST_F(Root, ProgressSurvivesAReloadUnderItsKeys) {
     root().AddStars(-3);
     root().AddCurrency(7, false, 0);
     root().SetCurrentSkin(2);
-    root().SetCurrentBoardSkin(1);
     root().m_BoardSkinSave.UnlockSkin(2);
+    root().SetCurrentBoardSkin(2);
     Prefs::SetInt("SwipeLevel", 6);
     Prefs::SetInt("CubesCollected", 11);
     for (const auto& [key, value] :
-         {std::pair{"Bank", 100}, {"Currency", 7}, {"Skin", 2}, {"BoardSkinKey", 1}}) {
+         {std::pair{"Bank", 100}, {"Currency", 7}, {"Skin", 2}, {"BoardSkinKey", 2}}) {
         EXPECT_EQ(Prefs::GetInt(key), value) << key;
     }
     EXPECT_EQ(Prefs::GetString("BoardSkinSaveKey"), R"({"m_SaveState":[1,0,1]})");
@@ -110,7 +110,7 @@ TEST_F(Root, ProgressSurvivesAReloadUnderItsKeys) {
     ASSERT_TRUE(R::get && !first);
     EXPECT_EQ(std::tuple(root().m_Bank, root().currency, root().currentSkin, root().currentBoardSkin,
                          root().swipeLevel, root().cubesCollected()),
-              std::tuple(100, 7, 2, 1, 6, 11));
+              std::tuple(100, 7, 2, 2, 6, 11));
     EXPECT_THAT(root().m_BoardSkinSave.GetLockedSkinIndexes(), ElementsAre(1));
 
     platform.isDebugBuild = true;
@@ -179,6 +179,8 @@ TEST_F(Root, TheWinSequenceKeepsItsTimings) {
     root().Win();
     root().Win();
     EXPECT_FALSE(controls().isOn);
+    // Stored at once, once; the screens before the win screen still count the levels from before it.
+    EXPECT_EQ(std::pair(Prefs::GetInt("LastLevelFinished"), Prefs::GetInt("Bank")), std::pair(12, 20));
     EXPECT_EQ(FramesUntil([] { return root().fxWin->activeSelf(); }), 9);
     EXPECT_EQ(FramesUntil([&] { return !adRequests.empty(); }), 87);
     EXPECT_EQ(FramesUntil([] { return !root().isOnInterstitial; }), 30);
@@ -187,7 +189,7 @@ TEST_F(Root, TheWinSequenceKeepsItsTimings) {
 
     EXPECT_THAT(adRequests, ElementsAre("FS_Win"));
     EXPECT_EQ(Prefs::GetInt("LastLevelFinished"), 12);
-    EXPECT_EQ(root().m_Bank, 0) << "stars reach the bank only as they land";
+    EXPECT_EQ(std::pair(root().lastLevelFinished, root().m_Bank), std::pair(12, 20));
     EXPECT_THAT(Events("game_finished"), ElementsAre(Finished(true, 20, "12")));
 }
 
@@ -233,11 +235,11 @@ TEST_F(Root, SwipeModeStarsGoToBeatingTheCount) {
     EXPECT_FALSE(Prefs::HasKey("LastLevelFinished"));
 }
 
-TEST_F(Root, APackLevelStoresItsBestStarsButNeverNone) {
+TEST_F(Root, APackLevelStoresItsBestStarsEvenNone) {
     config.LevelPack.IsEnabled = true;
     const std::string pack = ReloadSceneSettings::currentPackID = settings->levelPacks[1].ID;
     ReloadSceneSettings::currentLevelID = 2;
-    for (const auto& [moves, stored] : {std::pair{21, -1}, {20, 2}, {10, 3}, {20, 3}}) {
+    for (const auto& [moves, stored] : {std::pair{21, 0}, {20, 2}, {10, 3}, {20, 3}}) {
         Play(kOneMoveBoard);
         StarsForWinIn(moves);
         EXPECT_EQ(Prefs::GetInt("StarsForLevel-" + pack + "-2", -1), stored) << moves;

@@ -40,7 +40,7 @@ TEST_F(WinScreen, TheAuthoredLevelsPlayOneAfterAnotherAndPayTheirMovesLeft) {
         ASSERT_TRUE(PlayToWinScreen());
         EXPECT_EQ(ui().score, 3);
 
-        const int expected = root().m_Bank + (finished == 9 ? 30 : manager().MovesLeft());
+        const int expected = manager().scoreAtLevelBeginning + (finished == 9 ? 30 : manager().MovesLeft());
         LetEverythingLand();
         ASSERT_TRUE(Tap("NextButton"));
         EXPECT_EQ(root().m_Bank, expected);
