@@ -35,6 +35,15 @@ BoardSkinSave ReadBoardSkinSave(const GameSettings& settings) {
     return BoardSkinSave(settings.boardSkins);
 }
 
+/// Levels are counted on from here, and numbered apart from other kinds by adding to them.
+int ReadLevelCount(const char* key) {
+    const int stored = Prefs::GetInt(key);
+    if (stored >= 0 && stored <= kMostLevels) return stored;
+    const int used = stored < 0 ? 0 : kMostLevels;
+    Log::Error("Stored ", key, " is ", stored, "; playing on from ", used);
+    return used;
+}
+
 }  // namespace
 
 void R::ReadProgress() {
@@ -43,13 +52,8 @@ void R::ReadProgress() {
     // As with the cube skin, a skin the player cannot have is passed over and its key left as it is.
     const int boardSkin = Prefs::GetInt(c_BoardSkinKey);
     currentBoardSkin = m_BoardSkinSave.IsBoardSkinUnlocked(boardSkin) ? boardSkin : 0;
-    lastLevelFinished = Prefs::GetInt(keys::kLastLevelFinished);
-    if (lastLevelFinished < 0 || lastLevelFinished > kMostLevels) {
-        Log::Error("Stored ", keys::kLastLevelFinished, " is ", lastLevelFinished,
-                   "; playing from the first level");
-        lastLevelFinished = 0;
-    }
-    swipeLevel = Prefs::GetInt(keys::kSwipeLevel);
+    lastLevelFinished = ReadLevelCount(keys::kLastLevelFinished);
+    swipeLevel = ReadLevelCount(keys::kSwipeLevel);
     hasMusic = Prefs::GetInt(keys::kHasMusic) == 1;
     hasSfx = Prefs::GetInt(keys::kHasSfx) == 1;
     settings->returnToMapAfterEveryLevel = Prefs::GetInt(keys::kDebugFlow) == 1;

@@ -139,7 +139,8 @@ TEST_F(StoredProgress, TheBoardSkinRecordFitsTheSkinsThereAre) {
 
 TEST_F(StoredProgress, CountersStopAtTheMostTheGameCanHold) {
     config.CoinSystem.IsEnabled = true;
-    const char* counters[] = {"Bank", "Currency", "CubesCollected", "ZORVEX_ANALYTICS_SESSION_COUNT"};
+    const char* counters[] = {"Bank",       "Currency",          "CubesCollected",
+                              "SwipeLevel", "LastLevelFinished", "ZORVEX_ANALYTICS_SESSION_COUNT"};
     for (const long long stored : {static_cast<long long>(INT_MAX), 1LL << 40, -(1LL << 40)}) {
         Prefs::Close();
         for (const char* key : counters) WriteStoredInt(file, key, stored);
@@ -157,6 +158,10 @@ TEST_F(StoredProgress, CountersStopAtTheMostTheGameCanHold) {
         EXPECT_EQ(OnDisk("Bank"), std::min(start + 6, most)) << "two crowns a star";
         EXPECT_EQ(OnDisk("Currency"), std::min(start + 2 * most, most)) << "a payout beyond counting, twice";
         EXPECT_EQ(log.Contains("more than the game can count"), stored != INT_MAX);
+        // Level counts leave room for the numbers that are made from them.
+        const int levels = stored < 0 ? 0 : 1'000'000'000;
+        EXPECT_EQ(std::pair(root().swipeLevel, root().lastLevelFinished), std::pair(levels, levels + 1));
+        TakeError(Concat("playing on from ", levels));
     }
 }
 
