@@ -58,7 +58,7 @@ void UIManager::ClickButtonNext() {
 }
 
 void UIManager::ClickButtonRestartDuringGame() {
-    // The win is stored only when its screen opens; leaving during the celebration would forfeit it.
+    // A won level is over: a restart now would report it abandoned and cost a life.
     if (IsLevelOver()) return;
     R::get->controls->Stop();
     if (R::get->mode == Mode::SORT) LivesManager::LoseLifeIfEnabled();
