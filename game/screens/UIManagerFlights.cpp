@@ -161,7 +161,7 @@ Sequence UIManager::AnimStarsWon(int stars, Transform* parent, Transform* animTo
     starsAdding = SaturatingAdd(std::max(starsAdding, 0), SaturatingMultiply(stars, iconsPerUnit));
     int shownTotal = isVideoDoubleBonus ? StarReward() : 0;
 
-    // A star that lands after the player left was credited by `AddAllRemainingStars` already.
+    // A star that lands after the player left was shown by `AddAllRemainingStars` already.
     const auto land = [this,
                        score = Ref(animTo->gameObject()->GetComponentInChildren<Text>())](Transform* icon) {
         starsAdding > 0 ? CompleteAnimStar(icon, score) : Destroy(icon->gameObject());
