@@ -68,10 +68,16 @@ std::vector<CubeHandle> IceChain(const std::vector<CubeHandle>& cubes, Coord coo
     }
 }
 
+/// Takes the collected cubes off the board: out of `cubes`, and out of their goal cells, which the grid's
+/// settling has made them the current cube of. A later reader of the cells must never find one.
 template <class CellHandle, class CubeHandle>
 void RemoveCubesOnGoals(const Grid<CellHandle>& grid, std::vector<CubeHandle>& cubes) {
-    std::erase_if(cubes,
-                  [&](const CubeHandle& cube) { return grid[cube->x][cube->y]->type == TileType::Goal; });
+    std::erase_if(cubes, [&](const CubeHandle& cube) {
+        auto& cell = *grid[cube->x][cube->y];
+        if (cell.type != TileType::Goal) return false;
+        cell.currentCube = {};
+        return true;
+    });
 }
 
 }  // namespace game

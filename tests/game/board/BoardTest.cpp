@@ -66,6 +66,28 @@ TEST_F(Board, TheCubeNearestTheTargetSideGoesFirstAndTiesKeepTheirOrder) {
     EXPECT_EQ(manager().moveCount, 4);
 }
 
+TEST_F(Board, TiesKeepTheirOrderInALineTooLongForAPlainSort) {
+    Play({{std::string(20, '.'), "abcdabcdabcdabcdabcd", std::string(20, '.')}});
+    const std::string authored = ListOrder();
+    for (const char* move : {"U", "D", "D"}) {
+        Swipe(move);
+        EXPECT_EQ(ListOrder(), authored) << move;
+    }
+}
+
+TEST_F(Board, ASettledGridHoldsOnlyTheCubesStillInPlay) {
+    Play({{"bbb.B", "c...#", "a...A"}});
+    Swipe("R");
+    ASSERT_EQ(board().listCubes.size(), 1u);
+    for (const auto& column : board().grid) {
+        for (const TileGrid* tile : column) {
+            if (!tile->currentCube) continue;
+            EXPECT_FALSE(tile->currentCube->dead) << tile->x << ", " << tile->y;
+            EXPECT_EQ(tile->currentCube, board().listCubes[0]);
+        }
+    }
+}
+
 TEST_F(Board, ASwipeThatMovesNothingIsNotCounted) {
     Prefs::SetInt("HasSFX", 1);
     Play({{"#2.A"}});
