@@ -84,14 +84,16 @@ public:
     Ref<Level> CurrentLevelRef;
     bool hasStarted = false;
     bool won = false;
+    /// The level was lost; a scene plays one level, so nothing clears it.
+    bool lost = false;
     bool isOnInterstitial = false;
     bool isOnRewardedVideo = false;
     bool watchedRVTillTheEnd = false;
 
     void StartGame();
-    /// The live board is empty.
+    /// The live board is empty. Does nothing once the level is lost.
     void Win();
-    /// Unguarded: every call reports a loss and costs a life.
+    /// Only the first call of a level that was not won reports the loss and costs a life.
     void Lose();
     void AskMoreMoves();
     void AddMoreMoves(int moveNb);

@@ -44,7 +44,7 @@ void R::StartGame() {
 }
 
 void R::Win() {
-    if (won) return;
+    if (won || lost) return;
     won = true;
     OnGameEnd.Invoke(true);
     SaveCubeCollectedPref();
@@ -118,6 +118,9 @@ Sequence R::AnimNextLevel() {
 }
 
 void R::Lose() {
+    // A level has one outcome, whichever of its popups, boards or timers asks for a second.
+    if (won || lost) return;
+    lost = true;
     SaveCubeCollectedPref();
     if (mode == Mode::SORT || mode == Mode::SWIPE) Brindlecore::OnGameFinished(false, 0, LevelName());
     if (mode == Mode::SORT) LivesManager::LoseLifeIfEnabled();

@@ -6,8 +6,8 @@
 
 namespace game {
 
-/// What the two popups that offer a way out of losing share. Each showing takes one answer: `R::Lose` has
-/// no guard, so a second tap would cost a second life.
+/// What the two popups that offer a way out of losing share. Each showing takes one answer, so that a
+/// second tap cannot play a second video or undo the first answer.
 class ContinuePopup : public Component {
 public:
     std::optional<RvOpportunity> m_RvOpportunity;

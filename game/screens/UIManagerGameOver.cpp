@@ -41,7 +41,7 @@ std::string ReasonOfLoss() {
 }  // namespace
 
 bool UIManager::IsLevelOver() const {
-    return R::get->won || menuGameOver->activeSelf();
+    return R::get->won || R::get->lost || menuGameOver->activeSelf();
 }
 
 void UIManager::ShowMenuGameOver() {

@@ -53,6 +53,27 @@ protected:
     Lives* lives = nullptr;
 };
 
+TEST_F(Losing, ALevelEndsInOneOutcomeWhoeverAsksForAnother) {
+    std::vector<bool> ends;
+    const auto subscription = R::OnGameEnd.Add([&](bool won) { ends.push_back(won); });
+    Play(kOneMoveBoard);
+    root().Lose();
+    root().Lose();
+    root().Win();
+    ExpectLostOnce("Countdown over!");
+    EXPECT_FALSE(ui().menuWin->activeSelf());
+    EXPECT_EQ(Prefs::GetInt("LastLevelFinished"), 11);
+
+    Play(kOneMoveBoard);
+    Swipe("R");
+    root().Lose();
+    EXPECT_TRUE(StepUntilShown(ui().menuWin));
+    EXPECT_FALSE(ui().menuGameOver->activeSelf());
+    EXPECT_EQ(lives->count, 5);
+    EXPECT_THAT(ends, ElementsAre(false, true));
+    R::OnGameEnd.Remove(subscription);
+}
+
 TEST_F(Losing, AnAuthoredLevelIsWonWithTheTenMovesOfAVideo) {
     Prefs::SetInt("LastLevelFinished", 0);
     LoadMain();
