@@ -88,7 +88,7 @@ public:
     void ShowPopupMoreMoves();
     void ShowSaveMePopup();
 
-    // The ways out of a level.
+    // The ways out of a level. While one is under way, a tap on another, or on the same, is ignored.
     void ClickButtonNext();
     void ClickButtonRestartDuringGame();
     void ClickButtonRestartAfterLose();
@@ -150,6 +150,10 @@ private:
 
     Sequence AnimHeartBreak();
 
+    /// One way out at a time: false while another is under way.
+    bool BeginLeaving();
+    /// Past the one-at-a-time check.
+    void LeaveToHome(bool playInterstitial);
     Sequence AnimRestart(bool duringPlay);
     Sequence AnimSkip();
     Sequence AnimGoToHome(bool playInterstitial);
@@ -159,6 +163,7 @@ private:
     Tween doubleStarSequence;
     std::optional<RvOpportunity> m_RvOpportunitySkipLevel;
     std::optional<int> shownSkinIndex_;
+    bool leaving_ = false;
 };
 
 }  // namespace game

@@ -42,31 +42,45 @@ void RememberOutcomeForMap() {
 
 }  // namespace
 
+bool UIManager::BeginLeaving() {
+    return !std::exchange(leaving_, true);
+}
+
 void UIManager::ClickButtonNext() {
+    if (!BeginLeaving()) return;
     AddAllRemainingStars();
     R::restartLevel = false;
     if (Config::LevelPack.IsEnabled) {
         const LevelPackData& pack = R::get->levelPacksManager->GetPack(ReloadSceneSettings::currentPackID);
         if (ReloadSceneSettings::currentLevelID + 1 >= std::ssize(pack.listSuperLevels))
-            return GoToHome(true);
+            return LeaveToHome(true);
         ++ReloadSceneSettings::currentLevelID;
         return ReloadScene();
     }
     const bool goesOn = R::get->lastLevelFinished < kLevelsBeforeTheMap || R::get->mode == Mode::SWIPE ||
                         Config::FlowChange.IsEnabled;
-    goesOn ? ReloadScene() : GoToHome(false);
+    goesOn ? ReloadScene() : LeaveToHome(false);
 }
 
 void UIManager::ClickButtonRestartDuringGame() {
     // A won level is over: a restart now would report it abandoned and cost a life.
     if (IsLevelOver()) return;
+    const bool paysALife = Config::LivesSystemConfig.IsEnabled && R::get->mode == Mode::SORT;
+    // As on the game-over screen, whose restart button greys out.
+    if (paysALife && !LivesManager::HasLives()) return;
+    if (!BeginLeaving()) return;
     R::get->controls->Stop();
-    if (R::get->mode == Mode::SORT) LivesManager::LoseLifeIfEnabled();
-    if (Config::AdaptedGame.IsEnabled) return ShowMenuGameOver();
+    if (paysALife) LivesManager::LoseLifeIfEnabled();
+    if (Config::AdaptedGame.IsEnabled) {
+        // The level stays, lost, and the game-over screen offers the ways out.
+        leaving_ = false;
+        return ShowMenuGameOver();
+    }
     StartSequence(AnimRestart(true));
 }
 
 void UIManager::ClickButtonRestartAfterLose() {
+    if (!BeginLeaving()) return;
     if (m_RvOpportunitySkipLevel) m_RvOpportunitySkipLevel->Ignored();
     StartSequence(AnimRestart(false));
 }
@@ -85,7 +99,7 @@ Sequence UIManager::AnimRestart(bool duringPlay) {
 }
 
 void UIManager::ClickButtonSkip() {
-    StartSequence(AnimSkip());
+    if (BeginLeaving()) StartSequence(AnimSkip());
 }
 
 Sequence UIManager::AnimSkip() {
@@ -94,21 +108,30 @@ Sequence UIManager::AnimSkip() {
     if (m_RvOpportunitySkipLevel)
         root.watchedRVTillTheEnd ? m_RvOpportunitySkipLevel->Watched()
                                  : m_RvOpportunitySkipLevel->Cancelled();
-    if (!root.watchedRVTillTheEnd) co_return;
+    if (!root.watchedRVTillTheEnd) {
+        // The game-over screen stays, with all of its ways out.
+        leaving_ = false;
+        co_return;
+    }
 
     sdk::Brindlecore::OnGameFinished(true, -1, std::to_string(root.CurrentLevel()));
     root.SetLastLevelFinished(root.lastLevelFinished + 1);
-    root.lastLevelFinished < kLevelsBeforeTheMap ? ReloadScene() : GoToHome(true);
+    root.lastLevelFinished < kLevelsBeforeTheMap ? ReloadScene() : LeaveToHome(true);
     // After going home, which would have the boards just skipped replayed as the next level.
     R::restartLevel = false;
 }
 
 void UIManager::ClickButtonHome() {
+    if (!BeginLeaving()) return;
     if (m_RvOpportunitySkipLevel) m_RvOpportunitySkipLevel->Ignored();
-    GoToHome(true);
+    LeaveToHome(true);
 }
 
 void UIManager::GoToHome(bool playInterstitial) {
+    if (BeginLeaving()) LeaveToHome(playInterstitial);
+}
+
+void UIManager::LeaveToHome(bool playInterstitial) {
     StartSequence(AnimGoToHome(playInterstitial));
 }
 
@@ -138,7 +161,7 @@ void UIManager::OnChestRoomDone() {
 }
 
 void UIManager::ClickButtonHomeDuringGame() {
-    if (!IsLevelOver()) StartSequence(AnimGoToHomeDuringGame());
+    if (!IsLevelOver() && BeginLeaving()) StartSequence(AnimGoToHomeDuringGame());
 }
 
 Sequence UIManager::AnimGoToHomeDuringGame() {

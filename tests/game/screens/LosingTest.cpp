@@ -74,6 +74,26 @@ TEST_F(Losing, ALevelEndsInOneOutcomeWhoeverAsksForAnother) {
     R::OnGameEnd.Remove(subscription);
 }
 
+TEST_F(Losing, OneWayOutAtATimeAndNoRestartWithoutALife) {
+    Play(kOneMoveBoard);
+    const Ref<R> played = R::get;
+    for (int tap = 0; tap < 3; ++tap) ASSERT_TRUE(Tap("RestartDuringGame"));
+    ui().ClickButtonHomeDuringGame();
+    ASSERT_TRUE(StepUntil([&] { return !played; }));
+    Step();
+    EXPECT_EQ(SceneManager::GetActiveScene().name, "Main");
+    EXPECT_EQ(lives->count, 4);
+    EXPECT_THAT(adRequests, ElementsAre("FS_RestartDuringGame"));
+    EXPECT_EQ(Events("game_finished").size(), 1u);
+
+    lives->count = 0;
+    const Ref<R> replayed = R::get;
+    EXPECT_TRUE(Tap("RestartDuringGame"));
+    StepSeconds(2);
+    EXPECT_TRUE(replayed && controls().isOn);
+    EXPECT_EQ(lives->count, 0);
+}
+
 TEST_F(Losing, AnAuthoredLevelIsWonWithTheTenMovesOfAVideo) {
     Prefs::SetInt("LastLevelFinished", 0);
     LoadMain();
