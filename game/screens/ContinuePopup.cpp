@@ -1,6 +1,7 @@
 #include "game/screens/ContinuePopup.h"
 
 #include "engine/tween/TransformTweens.h"
+#include "game/board/Controller.h"
 #include "game/root/R.h"
 #include "game/root/U.h"
 #include "game/screens/UIManager.h"
@@ -59,12 +60,18 @@ Sequence ContinuePopup::AnimButtonVideo(std::string adName, Action onWatched) {
     co_await R::get->ShowAndWaitForRewardedVideo(adName);
     const bool watched = R::get->watchedRVTillTheEnd;
     if (m_RvOpportunity) watched ? m_RvOpportunity->Watched() : m_RvOpportunity->Cancelled();
-    HideInstant();
     if (!watched) {
-        LoseLevel();
-    } else if (!R::get->ui->IsLevelOver()) {
-        onWatched();
+        Refuse();
+        co_return;
     }
+    HideInstant();
+    if (!R::get->ui->IsLevelOver()) onWatched();
+}
+
+void ContinuePopup::Refuse() {
+    if (IsLevelAtStake()) return LoseLevel();
+    HideInstant();
+    if (!R::get->ui->IsLevelOver()) R::get->controls->Restart();
 }
 
 void ContinuePopup::LoseLevel() {

@@ -30,8 +30,12 @@ protected:
 
     /// True for the first tap of a showing, which switches the buttons off.
     bool TakeAnswer();
-    /// Plays the video, then calls `onWatched` or loses the level.
+    /// Plays the video, then calls `onWatched` or takes it as a refusal.
     void OfferVideo(const std::string& adName, Action onWatched);
+    /// Whether refusing the offer loses the level; otherwise the popup only closes.
+    virtual bool IsLevelAtStake() const { return true; }
+    /// Closes the popup, and loses the level when it was at stake or gives the board back.
+    void Refuse();
     void LoseLevel();
 
     Vec3 baseScalePopup{1};

@@ -1,5 +1,6 @@
 #include "game/screens/PopupMoreMoves.h"
 
+#include "game/board/LevelManager.h"
 #include "game/root/R.h"
 #include "game/screens/UIManager.h"
 #include "sdk/Brindlecore.h"
@@ -13,10 +14,16 @@ void PopupMoreMoves::OnShow() {
     sdk::Brindlecore::OnRewardedVideoButtonShown(kPlacement);
 }
 
+bool PopupMoreMoves::IsLevelAtStake() const {
+    return R::get->levelManager->MovesLeft() == 0;
+}
+
 void PopupMoreMoves::ClickButtonNo() {
     if (!TakeAnswer()) return;
-    StartSequence(AnimButtonNo());
     if (m_RvOpportunity) m_RvOpportunity->Ignored();
+    // The interstitial belongs to giving up the level, not to turning down an early offer.
+    if (!IsLevelAtStake()) return Refuse();
+    StartSequence(AnimButtonNo());
 }
 
 Sequence PopupMoreMoves::AnimButtonNo() {

@@ -4,7 +4,8 @@
 
 namespace game {
 
-/// Offers more moves for a video; declining loses the level.
+/// Offers more moves for a video. Declining loses a level whose moves are spent; offered earlier, at a few
+/// moves left, the popup only closes.
 class PopupMoreMoves : public ContinuePopup {
 public:
     static constexpr int kMovesForVideo = 10;
@@ -18,6 +19,7 @@ public:
 
 protected:
     void OnShow() override;
+    bool IsLevelAtStake() const override;
 
 private:
     void OfferMoves(const std::string& adName);

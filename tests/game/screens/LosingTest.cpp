@@ -183,6 +183,28 @@ TEST_F(Losing, AtThreeMovesLeftTheHudOffersMore) {
     EXPECT_FALSE(IsShown(ui().moreMovesInGameButton));
 }
 
+TEST_F(Losing, TurningDownTheOfferAtThreeMovesLeftGivesTheBoardBack) {
+    // Declining, or closing the video early.
+    const std::tuple<const char*, Outcome, std::vector<std::string>> cases[] = {
+        {"MoreMovesNo", Outcome::Watch, {}}, {"MoreMovesVideo", Outcome::Decline, {"RV_MoreMoves"}}};
+    for (const auto& [button, video, placements] : cases) {
+        ads.outcome = video;
+        Play({kOneMoveBoard.rows, 3});
+        Swipe("UDU");
+        StepSeconds(0.5f);
+        ASSERT_TRUE(Tap("MoreMovesOfferButton"));
+        AwaitDecline(*ui().popupMoreMoves);
+        ASSERT_TRUE(Tap(button));
+        StepSeconds(1);
+        EXPECT_FALSE(IsShown(ui().popupMoreMoves) || ui().menuGameOver->activeSelf()) << button;
+        EXPECT_TRUE(controls().isOn && IsShown(ui().moreMovesInGameButton)) << button;
+        EXPECT_EQ(std::pair(manager().MovesLeft(), lives->count), std::pair(3, 5)) << button;
+        EXPECT_EQ(std::exchange(adRequests, {}), placements) << button;
+        Swipe("R");
+        EXPECT_TRUE(root().won) << button;
+    }
+}
+
 TEST_F(Losing, TheGameOverScreenLeadsToARetryOrPastTheLevel) {
     const auto lose = [] {
         root().Lose();
