@@ -88,6 +88,7 @@ private:
     MoveBudget SagaBudget() const;
     Sequence AnimNextLevel();
     bool IsTutoDue(const char* nameMarker, const std::string& firstBoard) const;
+    bool IsMetInPack(const std::string& firstBoard) const;
 };
 
 }  // namespace game

@@ -28,8 +28,11 @@ bool LevelManager::CheckForPackPurchasePopup() {
     const bool due = levelsSinceOffer > kLevelsBetweenOffers ||
                      currentSuperLevel.difficulty >= kDifficultyThatWarrantsAnOffer || R::restartLevel;
     Prefs::SetInt(kLevelsSinceOfferKey, due ? 0 : SaturatingAdd(levelsSinceOffer, 1));
-    if (due && root.ui->startLevelPowerupPopup) root.ui->startLevelPowerupPopup->Show("", true);
-    return due;
+    // Only an offer that is on screen stands in for the tutorials.
+    RWBoostersPopup* offer = root.ui->startLevelPowerupPopup;
+    if (!due || !offer) return false;
+    offer->Show("", true);
+    return true;
 }
 
 /// On the designed level that introduces a mechanic, and again whenever a level that has it is retried.
@@ -40,15 +43,19 @@ bool LevelManager::IsTutoDue(const char* nameMarker, const std::string& firstBoa
            std::ranges::count(superLevelsData[currentSuperLevelID].listLevels, firstBoard) > 0;
 }
 
+/// A pack has no designed entry to look the board up in, so the live board's own name tells.
+bool LevelManager::IsMetInPack(const std::string& firstBoard) const {
+    return RemoteConfigLoader::LevelPack.IsEnabled && Mentions(level->gameObject()->name, firstBoard);
+}
+
 void LevelManager::CheckForIceTuto() {
-    if (IsTutoDue("ICE", R::get->settings->levelFirstIceCube)) R::get->ui->ShowTutoIceCube();
+    const std::string& firstBoard = R::get->settings->levelFirstIceCube;
+    if (IsMetInPack(firstBoard) || IsTutoDue("ICE", firstBoard)) R::get->ui->ShowTutoIceCube();
 }
 
 void LevelManager::CheckForCountdownTuto() {
     const std::string& firstBoard = R::get->settings->levelFirstCountdownCube;
-    const bool metInPack =
-        RemoteConfigLoader::LevelPack.IsEnabled && Mentions(level->gameObject()->name, firstBoard);
-    if (metInPack || IsTutoDue("CD", firstBoard)) R::get->ui->ShowTutoCountdown();
+    if (IsMetInPack(firstBoard) || IsTutoDue("CD", firstBoard)) R::get->ui->ShowTutoCountdown();
 }
 
 void LevelManager::CheckForBoosterTuto() {

@@ -228,10 +228,44 @@ TEST_F(Progression, ATutorialOpensWhereItsMechanicIsIntroducedOrRetried) {
     }
 }
 
+TEST_F(Progression, APackLevelOpensTheTutorialOfTheBoardItIntroduces) {
+    config.LevelPack.IsEnabled = true;
+    LevelPackData& pack = settings->levelPacks[0];
+    ReloadSceneSettings::currentPackID = pack.ID;
+    ReloadSceneSettings::currentLevelID = 2;
+    pack.listSuperLevels[2] = {{AddBoard("PackFirstIce", kOneMoveBoard)}};
+    pack.listSuperLevels[3] = {{AddBoard("PackFirstCountdown", kOneMoveBoard)}};
+    settings->levelFirstIceCube = "PackFirstIce";
+    settings->levelFirstCountdownCube = "PackFirstCountdown";
+    for (const bool ice : {true, false}) {
+        LoadMain();
+        EXPECT_EQ(std::pair(IsShown(ui().tutoIceCubePopup), IsShown(ui().tutoCountdownPopup)),
+                  std::pair(ice, !ice));
+        ++ReloadSceneSettings::currentLevelID;
+    }
+}
+
+TEST_F(Progression, ABoosterOfferTheSceneCannotShowLeavesTheTutorialsTheirTurn) {
+    config.PermanentBoosters.IsEnabled = true;
+    settings->firstLevelWithPowerups = 0;
+    settings->levelFirstIceCube = "Designed3";
+    Prefs::SetInt("LevelsBeforePackPopup", 5);
+    BoardsAfter(3);
+    ASSERT_FALSE(ui().startLevelPowerupPopup);
+    EXPECT_TRUE(IsShown(ui().tutoIceCubePopup));
+    EXPECT_EQ(Prefs::GetInt("LevelsBeforePackPopup"), 0);
+}
+
 TEST_F(Progression, TheBoosterOfferComesEverySixthStartAndWhenItIsNeeded) {
+    struct OfferSpy : RWBoostersPopup {
+        void Show(const std::string&, bool) override { ++shown; }
+        int shown = 0;
+    };
     config.PermanentBoosters.IsEnabled = true;
     settings->firstLevelWithPowerups = 0;
     BoardsAfter(1);
+    auto* offer = ui().gameObject()->AddComponent<OfferSpy>();
+    ui().startLevelPowerupPopup = offer;
     std::string offers;
     for (int start = 0; start < 7; ++start) offers += manager().CheckForPackPurchasePopup() ? '!' : '.';
     EXPECT_EQ(offers, "....!..");
@@ -240,6 +274,7 @@ TEST_F(Progression, TheBoosterOfferComesEverySixthStartAndWhenItIsNeeded) {
     R::restartLevel = false;
     manager().currentSuperLevel.difficulty = 6;
     EXPECT_TRUE(manager().CheckForPackPurchasePopup());
+    EXPECT_EQ(offer->shown, 3);
 }
 
 }  // namespace
