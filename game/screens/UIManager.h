@@ -57,6 +57,7 @@ public:
     // whole by the root when the level is won, and its icons only show it arriving.
     void AddStarsToBankInGame(int stars, Direction direction, Vec3 worldPosition);
     Sequence AnimStarsFromGame(int starsAmount, Vec3 worldPosition);
+    /// `stars` counts groups: of five icons on a boss level, of one elsewhere.
     Sequence AnimStarsWon(int stars, Transform* parent, Transform* animTo, bool isVideoDoubleBonus);
     Sequence AnimCoinsWon(int stars, Transform* parent, Transform* animTo, bool isVideoDoubleBonus);
     void CompleteAnimStar(Transform* icon, Text* additionalBankText);
@@ -124,6 +125,7 @@ private:
     void RefreshSettingsIcons();
 
     Transform* CounterFrame() const;
+    void PopCounterFrame();
     void LandStarFromGame(Transform* icon);
     /// The bank as far as the icons in flight have brought it.
     int ShownBank() const;

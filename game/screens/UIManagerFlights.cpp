@@ -1,5 +1,6 @@
 #include "engine/core/Random.h"
 #include "engine/core/Saturating.h"
+#include "engine/core/Time.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/VisualTweens.h"
 #include "game/board/LevelManager.h"
@@ -74,17 +75,22 @@ Transform* UIManager::CounterFrame() const {
 
 void UIManager::AddStarsToBankInGame(int stars, Direction, Vec3 worldPosition) {
     PaysCoins() ? menuCurrency->ShowInstant() : menuBank->SetActive(true);
-    if (!Tweens::IsTweening(kShowingBankTweenId)) {
-        // One id for the pop, the stay and the hiding, so that the win screen can call all of it off.
-        Transform* frame = CounterFrame();
-        frame->localScale = Vec3(0);
-        TweenSequence(frame)
-            .Append(TweenScale(frame, 1, kPopSeconds))
-            .Append(TweenScale(frame, 0, kPopSeconds).SetDelay(kCounterStaySeconds))
-            .SetId(kShowingBankTweenId)
-            .OnComplete([this] { PaysCoins() ? menuCurrency->Hide() : HideBankMenu(); });
-    }
+    PopCounterFrame();
     StartSequence(AnimStarsFromGame(stars, worldPosition));
+}
+
+void UIManager::PopCounterFrame() {
+    Transform* frame = CounterFrame();
+    // A reward that comes while the counter is up keeps it up for its own icons: the pop goes on from
+    // where it is, never from nothing again, and the stay starts over.
+    if (!Tweens::IsTweening(kShowingBankTweenId)) frame->localScale = Vec3(0);
+    Tweens::Kill(kShowingBankTweenId);
+    // One id for the pop, the stay and the hiding, so that the win screen can call all of it off.
+    TweenSequence(frame)
+        .Append(TweenScale(frame, 1, kPopSeconds * (1 - frame->localScale.x)))
+        .Append(TweenScale(frame, 0, kPopSeconds).SetDelay(kCounterStaySeconds))
+        .SetId(kShowingBankTweenId)
+        .OnComplete([this] { PaysCoins() ? menuCurrency->Hide() : HideBankMenu(); });
 }
 
 void UIManager::HideBankMenu() {
@@ -156,7 +162,8 @@ void UIManager::FlyToCounter(const Prefab& prefab, Transform* parent, Transform*
 
 Sequence UIManager::AnimStarsWon(int stars, Transform* parent, Transform* animTo, bool isVideoDoubleBonus) {
     const bool isBoss = IsBoss();
-    const int iconsPerUnit = isBoss && !isVideoDoubleBonus ? kStarsPerBossUnit : 1;
+    // A boss pays in groups, its video bonus too: one by one, hundreds of stars would take minutes.
+    const int iconsPerUnit = isBoss ? kStarsPerBossUnit : 1;
     // An earlier flight may still have stars in the air.
     starsAdding = SaturatingAdd(std::max(starsAdding, 0), SaturatingMultiply(stars, iconsPerUnit));
     int shownTotal = isVideoDoubleBonus ? StarReward() : 0;
@@ -167,13 +174,14 @@ Sequence UIManager::AnimStarsWon(int stars, Transform* parent, Transform* animTo
         starsAdding > 0 ? CompleteAnimStar(icon, score) : Destroy(icon->gameObject());
     };
     co_await Wait(kBeforeWinFlightSeconds);
-    for (int unit = stars; unit >= 1; --unit) {
-        for (int i = 0; i < iconsPerUnit; ++i) {
-            FlyToCounter(starToCollect, parent, animTo, land);
-            if (!isBoss && !isVideoDoubleBonus) nbMovesTextWin->text = std::to_string(unit - 1);
-            totalStarsTextwin->text = std::to_string(++shownTotal);
-            co_await Wait(kBetweenStarsSeconds);
-        }
+    // Each group keeps to its beat, not to the frame after the last one's, so that the frame rate does not
+    // stretch a long flight.
+    const double firstGroup = Time::time();
+    for (int unit = stars, beat = 1; unit >= 1; --unit, ++beat) {
+        for (int i = 0; i < iconsPerUnit; ++i) FlyToCounter(starToCollect, parent, animTo, land);
+        if (!isBoss && !isVideoDoubleBonus) nbMovesTextWin->text = std::to_string(unit - 1);
+        totalStarsTextwin->text = std::to_string(shownTotal += iconsPerUnit);
+        co_await Wait(static_cast<float>(firstGroup + beat * kBetweenStarsSeconds - Time::time()));
     }
     co_await AnimRating(RatingForMovesLeft(stars));
 }

@@ -205,7 +205,8 @@ void UIManager::PayVideoMultiplier() {
     nbMovesTextWin->text.clear();
     const int extra = SaturatingMultiply(StarReward(), kVideoMultipliers[m_RewardTypeDoubleRV] - 1);
     R::get->AddStars(extra);
-    FlyStarsToPlayerRow(extra, extra, true);
+    const bool isBoss = R::get->levelManager->currentSuperLevel.isBoss;
+    FlyStarsToPlayerRow(isBoss ? extra / kStarsPerBossUnit : extra, extra, true);
     SetActive(buttonDoubleStars, false);
 }
 

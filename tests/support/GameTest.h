@@ -16,7 +16,13 @@ protected:
     }
     void TearDown() override { EXPECT_THAT(log.errors, IsEmpty()); }
 
-    static bool IsShown(const auto& widget) { return widget->gameObject()->activeInHierarchy(); }
+    static bool IsShown(const auto& widget) {
+        if constexpr (requires { widget->activeInHierarchy(); }) {
+            return widget->activeInHierarchy();
+        } else {
+            return widget->gameObject()->activeInHierarchy();
+        }
+    }
 };
 
 /// Won by one swipe to the right; up and down move its cube without winning.

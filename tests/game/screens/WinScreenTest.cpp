@@ -66,6 +66,36 @@ TEST_F(WinScreen, ShowsTheTotalTheRatingAndAPercentageForTheStars) {
     }
 }
 
+TEST_F(WinScreen, ABossPaysInGroupsOfFiveAndSoDoesItsVideo) {
+    config.AdaptedGame.IsEnabled = true;
+    Prefs::SetFloat("PTT_MP", 0.5f);
+    WinWithMovesLeft(0, true);
+    std::vector<int> totals{std::stoi(ui().totalStarsTextwin->text)};
+    const auto framesWatchingTheTotalUntil = [&](const std::function<bool()>& done) {
+        return FramesUntil([&] {
+            if (const int total = std::stoi(ui().totalStarsTextwin->text); total != totals.back())
+                totals.push_back(total);
+            return done();
+        });
+    };
+    // The root banked the stars with the win; the icons only show them arriving.
+    const auto landed = [&](int total) {
+        return [&totals, total] { return totals.back() == total && ui().starsAdding == 0; };
+    };
+    // 0.7 s before the first group, 0.07 s after each, then 0.3 s.
+    EXPECT_NEAR(framesWatchingTheTotalUntil([] { return IsShown(ui().ratingTextwin); }) * kFrame,
+                0.7f + 6 * 0.07f + 0.3f, 2 * kFrame);
+    ASSERT_NE(framesWatchingTheTotalUntil(landed(30)), kNever);
+    EXPECT_THAT(totals, ElementsAre(0, 5, 10, 15, 20, 25, 30));
+
+    ASSERT_TRUE(Tap("DoubleStarsButton"));
+    totals = {30};
+    // 0.3 s after the video, 24 groups, and 1 s for the last one to land.
+    EXPECT_NEAR(framesWatchingTheTotalUntil(landed(150)) * kFrame, 0.3f + 0.7f + 23 * 0.07f + 1, 2 * kFrame);
+    EXPECT_EQ(totals.size(), 25u);
+    EXPECT_EQ(root().m_Bank, 150);
+}
+
 TEST_F(WinScreen, LeavingAtAnyMomentCreditsEveryStarExactlyOnce) {
     // From before the first star flies to past the first landings, which are five frames apart.
     for (const int frames : {0, 100, 101, 102, 103, 104, 105}) {
@@ -125,6 +155,21 @@ TEST_F(WinScreen, TheCoinCounterStaysUpWhenAStarCubesPopIsCutShort) {
     StepSeconds(3);
     EXPECT_TRUE(IsShown(ui().menuCurrency));
     EXPECT_EQ(ui().menuCurrency->transform()->Find("CoinCartel")->localScale, Vec3(1));
+}
+
+TEST_F(WinScreen, ASecondStarCubeKeepsTheCounterUpForItsStars) {
+    Play(kOneMoveBoard);
+    const Transform* frame = ui().menuBank->transform()->Find("StarCartel");
+    ui().AddStarsToBankInGame(10, Direction::Up, Vec3(0));
+    StepSeconds(1.45f);
+    ASSERT_LT(frame->localScale.x, 0.9f) << "the counter is shrinking away";
+    ui().AddStarsToBankInGame(10, Direction::Up, Vec3(0));
+    StepSeconds(1.1f);
+    EXPECT_TRUE(IsShown(ui().menuBank));
+    EXPECT_EQ(frame->localScale, Vec3(1));
+    EXPECT_EQ(root().m_Bank, 20);
+    StepSeconds(0.5f);
+    EXPECT_FALSE(IsShown(ui().menuBank));
 }
 
 TEST_F(WinScreen, ASkinIsOfferedWhenTheRewardReachesItAndThatOneIsEquipped) {
