@@ -5,7 +5,8 @@
 
 namespace game {
 
-/// The coin counter's panel.
+/// The coin counter's panel. It counts up or down to each new balance, and hides itself for good when the
+/// game has no coins.
 class CurrencyMenuUI : public Component {
 public:
     Ref<Text> amountText;
@@ -15,12 +16,16 @@ public:
     void Hide() { HideInstant(); }
     void HideInstant() { gameObject()->SetActive(false); }
 
+    void ChangeDisplayValue();
+
 protected:
-    void OnEnable() override { ChangeDisplayValue(); }
+    /// A hidden panel counts nothing; it shows the balance when it comes back.
+    void OnEnable() override;
     void Start() override;
 
 private:
-    void ChangeDisplayValue();
+    Sequence AnimChangeDisplayeValue(int previousValue, int newValue, float totalAnimDuration,
+                                     float delayBeforeAnimation);
 };
 
 }  // namespace game

@@ -87,6 +87,34 @@ TEST_F(Hud, SettingsFlipAreStoredAndShowTheirState) {
     EXPECT_EQ(ui().smoothingText->text, "Move smoothing: None");
 }
 
+TEST_F(Hud, TheCoinPanelCountsToEachNewBalanceAndIsGoneWithoutCoins) {
+    const auto count = [this](int coins) {
+        std::vector<std::string> shown{ui().menuCurrency->amountText->text};
+        root().AddCurrency(coins, false, 0);
+        const int frames = FramesUntil([&] {
+            if (const std::string& text = ui().menuCurrency->amountText->text; text != shown.back())
+                shown.push_back(text);
+            return std::stoi(shown.back()) == root().currency;
+        });
+        return std::pair(frames, shown);
+    };
+    config.CoinSystem.IsEnabled = true;
+    Play(kOneMoveBoard);
+    ui().menuCurrency->ShowInstant();
+    Step();
+    EXPECT_EQ(count(30).first, 36) << "0.6 s";
+    EXPECT_THAT(count(-3).second, ElementsAre("30", "29", "28", "27"));
+    EXPECT_EQ(count(200).first, 90) << "1.5 s at the most";
+    root().won = true;
+    EXPECT_EQ(count(1).first, 84 + 1) << "1.4 s late on a win";
+
+    config.CoinSystem.IsEnabled = false;
+    Play(kOneMoveBoard);
+    ui().menuCurrency->ShowInstant();
+    Step();
+    EXPECT_FALSE(IsShown(ui().menuCurrency));
+}
+
 TEST_F(Hud, AStarCubePaysTenAsItsIconsLand) {
     for (const bool coins : {false, true}) {
         config.CoinSystem.IsEnabled = coins;
