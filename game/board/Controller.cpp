@@ -138,9 +138,17 @@ bool Controller::HasDraggedPast(Direction direction) const {
 }
 
 void Controller::QueueAndPlaySwipe() {
-    // Queueing restarts the drag, so only the first test that passes counts.
-    for (const Direction direction : distance.x > distance.y ? kVerticalFirst : kHorizontalFirst) {
-        if (HasDraggedPast(direction)) SetNextMove(direction);
+    const Vec2 length = glm::abs(distance);
+    if (length.x > distanceSwipe && length.y > distanceSwipe && length.x != length.y) {
+        // A quick diagonal flick passes both ways in one frame; the player meant the longer of the two.
+        const bool across = length.x > length.y;
+        SetNextMove(across ? (distance.x > 0 ? Direction::Right : Direction::Left)
+                           : (distance.y > 0 ? Direction::Up : Direction::Down));
+    } else {
+        // Queueing restarts the drag, so only the first test that passes counts.
+        for (const Direction direction : distance.x > distance.y ? kVerticalFirst : kHorizontalFirst) {
+            if (HasDraggedPast(direction)) SetNextMove(direction);
+        }
     }
     if (!hasNextMove || board().onMove) return;
     const bool playable = R::get->mode == Mode::SWIPE

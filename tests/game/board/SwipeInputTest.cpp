@@ -37,18 +37,23 @@ TEST_F(SwipeInput, ADragMustPassAQuarterOfAPhoneOrAnEighthOfATablet) {
     }
 }
 
-TEST_F(SwipeInput, ADiagonalDragIsJudgedByItsSignedDistances) {
-    const std::tuple<Vec2, Direction, Direction> cases[] = {{{400, 300}, Up, Right},
-                                                            {{300, 400}, Right, Up},
-                                                            {{-400, -300}, Left, Down},
-                                                            {{-300, -400}, Down, Left},
-                                                            {{300, -400}, Down, Right}};
+TEST_F(SwipeInput, AFlickPastBothWaysGoesTheLongerWayWithMemory) {
+    // By quadrant: longer across, longer up or down, and past the threshold across only. A drag as long
+    // both ways, and every drag with the other smoothings, goes by the order of the tests.
+    const std::tuple<Vec2, Direction, Direction> cases[] = {
+        {{400, 300}, Right, Right},  {{300, 400}, Up, Up},       {{400, 100}, Right, Right},
+        {{-400, 300}, Left, Up},     {{-300, 400}, Up, Up},      {{-400, 100}, Left, Left},
+        {{-400, -300}, Left, Down},  {{-300, -400}, Down, Left}, {{-400, -100}, Left, Left},
+        {{400, -300}, Right, Right}, {{300, -400}, Down, Right}, {{400, -100}, Right, Right},
+        {{300, 300}, Right, Up},     {{300, -300}, Down, Right},
+    };
     for (const auto& [drag, withMemory, otherwise] : cases) {
         for (const MovementSmoothing smoothing : {MovementSmoothing::Memory, MovementSmoothing::None}) {
             Begin(smoothing);
             Drag(drag);
             Release();
-            EXPECT_EQ(controls().lastMove, smoothing == MovementSmoothing::Memory ? withMemory : otherwise);
+            EXPECT_EQ(controls().lastMove, smoothing == MovementSmoothing::Memory ? withMemory : otherwise)
+                << drag.x << ", " << drag.y << " with smoothing " << static_cast<int>(smoothing);
         }
     }
 }
