@@ -18,11 +18,13 @@ public:
     void UpdateRightToLeft();
 
 protected:
+    /// Says so when its object has no text to keep.
+    void Awake() override;
     void Start() override;
     void OnEnable() override;
 
 private:
-    Text& textMesh() const { return *gameObject()->GetComponent<Text>(); }
+    Text* textMesh() const { return gameObject()->GetComponent<Text>(); }
 };
 
 }  // namespace game

@@ -26,7 +26,13 @@ void ContinuePopup::Show() {
 
 void ContinuePopup::ShowInstant() {
     gameObject()->SetActive(true);
-    buttons().interactable = true;
+    if (CanvasGroup* group = buttons()) group->interactable = true;
+}
+
+void ContinuePopup::CheckSceneContracts() const {
+    if (!buttons())
+        Log::Error("The card \"", popup->gameObject()->name, "\" of the popup \"", gameObject()->name,
+                   "\" needs a canvas group, to take one answer at a time");
 }
 
 void ContinuePopup::RenewOpportunity() {
@@ -48,7 +54,9 @@ Sequence ContinuePopup::AnimShow() {
 }
 
 bool ContinuePopup::TakeAnswer() {
-    return isActiveAndEnabled() && std::exchange(buttons().interactable, false);
+    if (!isActiveAndEnabled()) return false;
+    CanvasGroup* group = buttons();
+    return !group || std::exchange(group->interactable, false);
 }
 
 void ContinuePopup::OfferVideo(const std::string& adName, Action onWatched) {

@@ -23,6 +23,8 @@ public:
     void HideInstant() { gameObject()->SetActive(false); }
     /// Begins a new record of the offer if there is a video to offer.
     void RenewOpportunity();
+    /// Logs, naming the object, what the popup needs of its scene and lacks.
+    void CheckSceneContracts() const;
 
 protected:
     virtual void OnShow() {}
@@ -43,7 +45,8 @@ protected:
 private:
     Sequence AnimShow();
     Sequence AnimButtonVideo(std::string adName, Action onWatched);
-    CanvasGroup& buttons() const { return *popup->gameObject()->GetComponent<CanvasGroup>(); }
+    /// Null only in a scene that breaks the contract.
+    CanvasGroup* buttons() const { return popup->gameObject()->GetComponent<CanvasGroup>(); }
 };
 
 }  // namespace game

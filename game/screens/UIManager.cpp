@@ -3,6 +3,7 @@
 #include "engine/store/Prefs.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/VisualTweens.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GridLayout.h"
 #include "game/board/LevelManager.h"
 #include "game/modes/SagaMapEvent.h"
@@ -38,7 +39,21 @@ void UIManager::Init(Mode mode) {
     if (mode == Mode::SORT) SortInit();
 }
 
+void UIManager::CheckSceneContracts() const {
+    if (!menuWin->GetComponent<CanvasGroup>())
+        Log::Error("The win screen \"", menuWin->name,
+                   "\" needs a canvas group, to hold its buttons during a video");
+    if (!RestartButtonOnLose())
+        Log::Error("The game-over screen \"", menuGameOver->name,
+                   "\" needs a child \"RestartButton\" with a button inside and a picture \"bg\"");
+    const ContinuePopup* const popups[] = {popupMoreMoves.get(), saveMeCountdownPopup.get()};
+    for (const ContinuePopup* popup : popups) {
+        if (popup) popup->CheckSceneContracts();
+    }
+}
+
 void UIManager::SortInit() {
+    CheckSceneContracts();
     LevelManager& manager = *R::get->levelManager;
     menuCurrency->HideInstant();
     ShowMoves(manager.nbMaxMoves);

@@ -24,6 +24,9 @@ public:
 
     // The panels of play.
     virtual void Init(Mode mode);
+    /// Logs, naming the object, each thing that the scene was to give the screens and did not; the steps
+    /// that would use it are skipped.
+    void CheckSceneContracts() const;
     void SortInit();
     void MapInit();
     static std::string LevelTitle();
@@ -150,6 +153,12 @@ private:
     void PayStarsToNextSkin();
     static Sequence AnimPercentage(Text* line, int v, float finalScale, std::string tweenId);
 
+    /// The game-over screen's, which greys out without lives.
+    struct RestartButton {
+        Image* face;
+        Button* button;
+    };
+    std::optional<RestartButton> RestartButtonOnLose() const;
     Sequence AnimHeartBreak();
 
     /// One way out at a time: false while another is under way.

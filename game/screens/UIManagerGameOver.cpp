@@ -40,6 +40,14 @@ std::string ReasonOfLoss() {
 
 }  // namespace
 
+std::optional<UIManager::RestartButton> UIManager::RestartButtonOnLose() const {
+    const Transform* restart = menuGameOver->transform()->Find("RestartButton");
+    const Transform* face = restart ? restart->Find("bg") : nullptr;
+    Image* image = face ? face->gameObject()->GetComponent<Image>() : nullptr;
+    Button* button = restart ? restart->gameObject()->GetComponentInChildren<Button>() : nullptr;
+    return image && button ? std::optional(RestartButton{image, button}) : std::nullopt;
+}
+
 bool UIManager::IsLevelOver() const {
     return R::get->won || R::get->lost || menuGameOver->activeSelf();
 }
@@ -54,10 +62,10 @@ void UIManager::ShowMenuGameOver() {
     menuBank->SetActive(true);
 
     if (menuLives) menuLives->Init();
-    if (Config::LivesSystemConfig.IsEnabled && !LivesManager::HasLives()) {
-        const Transform* restart = menuGameOver->transform()->Find("RestartButton");
-        restart->Find("bg")->gameObject()->GetComponent<Image>()->color = {0.5f, 0.5f, 0.5f, 1};
-        restart->gameObject()->GetComponentInChildren<Button>()->interactable = false;
+    const std::optional<RestartButton> restart = RestartButtonOnLose();
+    if (restart && Config::LivesSystemConfig.IsEnabled && !LivesManager::HasLives()) {
+        restart->face->color = {0.5f, 0.5f, 0.5f, 1};
+        restart->button->interactable = false;
     }
 
     // Seeded, so that losing a level again shows the same figures.

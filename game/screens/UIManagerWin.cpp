@@ -189,11 +189,11 @@ void UIManager::ClickButtonNewSkin() {
 Sequence UIManager::AnimWinVideo(std::string adName, VideoButton* button, void (UIManager::*reward)()) {
     // Until the reward is booked, Next would throw it away and a second tap would spoil it.
     CanvasGroup* screen = menuWin->GetComponent<CanvasGroup>();
-    if (!std::exchange(screen->interactable, false)) co_return;
+    if (screen && !std::exchange(screen->interactable, false)) co_return;
     co_await R::get->ShowAndWaitForRewardedVideo(adName);
     button->SetLocked();
     co_await Wait(kAfterVideoSeconds);
-    screen->interactable = true;
+    if (screen) screen->interactable = true;
     if (R::get->watchedRVTillTheEnd) (this->*reward)();
 }
 

@@ -1,10 +1,13 @@
 #include "engine/ui/Canvas.h"
+#include "game/meta/LivesManager.h"
 #include "game/root/ButtonMouseUp.h"
 #include "game/root/CanvasPositioningExtensions.h"
 #include "game/root/DontDestroyOnLoad.h"
 #include "game/root/ExtensionMethodsList.h"
+#include "game/root/Localization.h"
 #include "game/root/RVLoadingSprite.h"
 #include "game/root/RWButton.h"
+#include "game/root/Translator.h"
 #include "game/root/U.h"
 #include "game/scenes/UiKit.h"
 #include "tests/support/GameTest.h"
@@ -114,6 +117,34 @@ TEST_F(Popups, AKeptAliveButtonStillActsOnThePressAfterASceneLoad) {
     EXPECT_EQ(presses, 1);
     Release();
     EXPECT_EQ(presses, 1);
+}
+
+TEST_F(Popups, AScreenThatLacksWhatItNeedsSaysSoAndTheGameGoesOn) {
+    struct NoLives : LivesManager {
+        int GetLives() const override { return 0; }
+        void LoseLife() override {}
+    };
+    Destroy(ui().menuWin->GetComponent<CanvasGroup>());
+    Destroy(ui().popupMoreMoves->popup->gameObject()->GetComponent<CanvasGroup>());
+    ui().menuGameOver->transform()->Find("RestartButton")->gameObject()->name = "Restart";
+    Step();
+    ui().CheckSceneContracts();
+    TakeError("The win screen \"MenuWin\" needs a canvas group");
+    TakeError("The card \"Card\" of the popup \"PopupMoreMoves\" needs a canvas group");
+    TakeError("The game-over screen \"MenuGameOver\" needs a child \"RestartButton\"");
+    GameObject::Create("Bare")->AddComponent<Translator>("Win.Title");
+    TakeError("The translator of \"Win.Title\" on \"Bare\" has no text");
+    Localization::TranslateAll();
+
+    ui().ShowPopupMoreMoves();
+    StepSeconds(2);
+    ASSERT_TRUE(Tap("MoreMovesNo"));
+    EXPECT_FALSE(IsShown(ui().popupMoreMoves));
+    config.LivesSystemConfig.IsEnabled = true;
+    RemoteConfigLoader::Use(config);
+    LivesManager::get = GameObject::Create("Lives")->AddComponent<NoLives>();
+    root().Lose();
+    EXPECT_TRUE(IsShown(ui().menuGameOver));
 }
 
 TEST_F(Popups, CanvasPositionsCountFromTheCentre) {
