@@ -1,5 +1,6 @@
 #include "sdk/SimulatedAdScreen.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 
@@ -13,12 +14,14 @@ void SimulatedAdScreen::Present(AdKind kind, const std::string& placement,
     startTime_ = Time::time();
     duration_ = kind == AdKind::RewardedVideo ? kVideoSeconds : kInterstitialSeconds;
 
+    // The placement is the game's business, not the player's: it goes to the log only.
+    Log::Info("Simulated ", kind == AdKind::RewardedVideo ? "rewarded video" : "interstitial", " for \"",
+              placement, "\"");
+
     constexpr Color kAccent = Color::Rgb(0x3CCB7F);
     RectTransform* root = CreateOverlay("SimulatedAd", Color::Rgb(0x15172B));
     screen_ = root->gameObject();
-    AddText(AddElement(root, "Title", {0, 470}, {900, 120}), translate_("Sdk.Advertisement"), 80);
-    AddText(AddElement(root, "Placement", {0, 360}, {900, 70}), placement, 46, Color::Rgb(0x8B90BD))
-        ->richText = false;
+    AddText(AddElement(root, "Title", {0, 430}, {900, 120}), translate_("Sdk.Advertisement"), 80);
 
     AddImage(AddElement(root, "Track", {0, 0}, {400, 400}), {"Sprites/ring"}, kWhite.WithAlpha(0.12f));
     ring_ = AddImage(AddElement(root, "Ring", {0, 0}, {400, 400}), {"Sprites/ring"}, kAccent);

@@ -5,8 +5,8 @@
 
 namespace sdk {
 
-/// The desktop's ads: a full screen with the placement's name, a countdown and a close button.
-/// Closing before the countdown ends counts as not watched.
+/// The desktop's ads: a full screen with a title, a countdown and a close button, as a player sees an ad;
+/// the placement is logged. Closing before the countdown ends counts as not watched.
 class SimulatedAdScreen : public AdPolicy {
 public:
     static constexpr float kVideoSeconds = 5;

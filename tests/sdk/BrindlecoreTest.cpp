@@ -79,10 +79,13 @@ TEST_F(Services, TheSimulatedAdCountsAsWatchedOnlyAfterItsCountdown) {
     for (const float seconds : {SimulatedAdScreen::kVideoSeconds - 0.5f, SimulatedAdScreen::kVideoSeconds}) {
         Brindlecore::ShowRewardedVideo([&](bool watched) { outcomes.push_back(watched); }, "RV_Test");
         StepSeconds(seconds);
+        for (const Text* text : FindObjectsOfType<Text>())
+            EXPECT_THAT(text->text, testing::Not(HasSubstr("RV_")));
         ASSERT_TRUE(Tap("CloseAd"));
         EXPECT_FALSE(GameObject::Find("SimulatedAd"));
     }
     EXPECT_THAT(outcomes, ElementsAre(false, true));
+    EXPECT_TRUE(log.Contains("Simulated rewarded video for \"RV_Test\""));
 }
 
 TEST_F(Services, ConsentIsAskedOnceAndARefusalKeepsAnalyticsOff) {
