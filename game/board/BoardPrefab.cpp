@@ -8,6 +8,8 @@ namespace {
 
 constexpr float kFloorHeight = 0.1f;
 constexpr float kTileThickness = 0.4f;
+/// How much wider than its cells the board is, on its plinths.
+constexpr float kPlinthOverhang = 0.12f;
 
 struct TileMaterials {
     MaterialPtr ground[2] = {Material::Lit(Color::Rgb(0xF6F7FD)), Material::Lit(Color::Rgb(0xE9EBF7))};
@@ -44,7 +46,7 @@ void AddTile(const CellLayout& cell, const LevelTemplate& board, const TileMater
     if (cell.type == TileType::Empty) return;
 
     MeshRenderer::Create("Plinth", root, MeshShape::Cube, materials.plinth, {0, -0.34f, 0},
-                         {1.12f, 0.5f, 1.12f});
+                         {1 + kPlinthOverhang, 0.5f, 1 + kPlinthOverhang});
     const bool isWall = cell.type == TileType::Wall;
     tile->mat1 = tile->mat2 = isWall ? materials.wall : materials.ground[(cell.x + cell.y) % 2];
     tile->graph = MeshRenderer::Create(
@@ -84,7 +86,11 @@ Level* InstantiateBoard(const LevelTemplate& board, Transform* parent) {
         for (const CubeState& cube : board.cubes) InstantiateCube(cube, cubes);
 
         Transform* overlay = GameObject::Create("Overlay", object->transform())->transform();
-        AddDecal(overlay, "Sprite", "Sprites/win_overlay", 0.6f, 1);
+        // The picture makes up for the overlay's scale, so that the panel covers the board, plinths too.
+        Transform* picture = AddDecal(overlay, "Sprite", "Sprites/win_overlay", 0.6f, 1)->transform();
+        picture->localScale = {(board.gridWidth + kPlinthOverhang) / Level::OverlaySpan(board.gridWidth),
+                               (board.gridHeight + kPlinthOverhang) / Level::OverlaySpan(board.gridHeight),
+                               1};
         return object;
     };
     return Instantiate(build, parent)->GetComponent<Level>();

@@ -38,6 +38,9 @@ public:
     virtual void Move(Direction direction);
     /// Lifts the win overlay off the cleared board.
     virtual void OnWin();
+    /// The overlay's scale along a side of so many cells: two short of it, so that its picture must make up
+    /// the difference, and never none.
+    static float OverlaySpan(int cells) { return static_cast<float>(std::max(cells - 2, 1)); }
 
     /// Makes every ghost its cell's current cube.
     void ResetGrid();
@@ -70,6 +73,7 @@ private:
     void EndMove();
     void OfferHelpIfShortOfMoves();
     void TiltTo(Vec3 angles, float seconds);
+    Vec3 OverlayRise() const;
 
     /// Drops the cubes in, one group after another; a cube's group is its x and y weighted by `weights`.
     Sequence DropIn(Coord weights, bool descending, float finalPause);

@@ -1,6 +1,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/VisualTweens.h"
 #include "game/board/Level.h"
+#include "game/root/R.h"
 
 namespace game {
 namespace {
@@ -11,6 +12,7 @@ constexpr float kGrowSeconds = 0.25f;
 constexpr std::size_t kCrowdedBoardCubes = 60;
 constexpr float kOverlayRiseSeconds = 0.75f;
 constexpr float kOverlayFadeSeconds = 0.85f;
+constexpr float kOverlayRiseHeight = 4;
 
 void Drop(Cube* cube) {
     Transform* body = cube->transform();
@@ -21,6 +23,16 @@ void Drop(Cube* cube) {
 }
 
 }  // namespace
+
+Vec3 Level::OverlayRise() const {
+    // Up toward the camera, along the line it sees the board's middle on, so that the panel stays over the
+    // board as it comes closer.
+    const Camera* camera = R::get ? R::get->mainCamera.get() : nullptr;
+    const Vec3 middle = overlaySprite->transform()->position();
+    const Vec3 toCamera = camera ? camera->transform()->position() - middle : Vec3(0);
+    if (toCamera.y <= kOverlayRiseHeight) return {0, kOverlayRiseHeight, -1};
+    return toCamera * (kOverlayRiseHeight / toCamera.y);
+}
 
 void Level::HideCubes() {
     for (const Cube* cube : listCubes) cube->transform()->localScale = Vec3(0);
@@ -56,12 +68,14 @@ Sequence Level::DropIn(Coord weights, bool descending, float finalPause) {
 }
 
 void Level::OnWin() {
-    overlay->localScale = {gridWidth - 2, 1, gridHeight - 2};
+    overlay->localScale = {OverlaySpan(gridWidth), 1, OverlaySpan(gridHeight)};
     overlaySprite->SetEnabled(true);
     // The board is switched off while the overlay is still rising.
     overlay->SetParent(nullptr, true);
-    TweenPosition(overlay, overlay->position() + Vec3(0, 4, -1), kOverlayRiseSeconds).SetEase(Ease::OutQuad);
-    TweenScale(overlay, overlay->localScale * 1.15f, kOverlayRiseSeconds).SetEase(Ease::OutQuad);
+    TweenPosition(overlay, overlay->position() + OverlayRise(), kOverlayRiseSeconds).SetEase(Ease::OutQuad);
+    // Flat, it grows only across: a taller overlay would lift its picture off the line it rises along.
+    TweenScale(overlay, overlay->localScale * Vec3(1.15f, 1, 1.15f), kOverlayRiseSeconds)
+        .SetEase(Ease::OutQuad);
     TweenAlpha(overlaySprite.get(), 0, kOverlayFadeSeconds).SetEase(Ease::InCubic);
 }
 

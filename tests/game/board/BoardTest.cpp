@@ -88,6 +88,24 @@ TEST_F(Board, ASettledGridHoldsOnlyTheCubesStillInPlay) {
     }
 }
 
+TEST_F(Board, TheWinPanelCoversTheWholeBoardAndStaysOverItAsItRises) {
+    for (const BoardArt& art : {kOneMoveBoard, BoardArt{{"a...", "....", "....", "....", "....", "...A"}}}) {
+        Play(art);
+        const Transform* picture = board().overlaySprite->transform();
+        const Vec2 middle(root().mainCamera->WorldToScreenPoint(picture->position()));
+        board().OnWin();
+        // The picture's corners, in world units from its middle.
+        const Vec3 corner = glm::abs(picture->TransformPoint({0.5f, 0.5f, 0}) - picture->position());
+        EXPECT_GE(2 * corner.x, board().gridWidth);
+        EXPECT_GE(2 * corner.z, board().gridHeight);
+        for (int frame = 0; frame < 45; frame += 9) {
+            Step(9);
+            EXPECT_THAT(Vec2(root().mainCamera->WorldToScreenPoint(picture->position())), IsNear(middle));
+        }
+        EXPECT_GT(picture->position().y, 4);
+    }
+}
+
 TEST_F(Board, ASwipeThatMovesNothingIsNotCounted) {
     Prefs::SetInt("HasSFX", 1);
     Play({{"#2.A"}});
