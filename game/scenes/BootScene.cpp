@@ -16,7 +16,8 @@ void BuildBootScene(const std::shared_ptr<GameSettings>& settings, const LaunchO
     Transform* canvas = Canvas::Create("Canvas")->transform();
     AddIcon(canvas, "logo", {0, 260}, 440);
     Outlined(AddText(AddElement(canvas, "Title", {0, -90}, {900, 220}), "Hue Slide", 160));
-    AddIcon(canvas, "spinner", {0, -480}, 110)->gameObject()->AddComponent<Rotate>()->eulerAngles = {0, 0,
+    // Below the privacy panel, which the first launch opens over the middle of the screen.
+    AddIcon(canvas, "spinner", {0, -720}, 110)->gameObject()->AddComponent<Rotate>()->eulerAngles = {0, 0,
                                                                                                      -360};
 
     GameObject* startUp = GameObject::Create("Preload");
