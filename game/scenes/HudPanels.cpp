@@ -19,7 +19,7 @@ protected:
 };
 
 GameObject* AddSwipeHint(Transform* panel, std::string name, float degrees, const std::string& captionKey) {
-    RectTransform* hint = AddElement(panel, std::move(name), {0, 330}, {900, 240}, anchor::kBottom);
+    RectTransform* hint = AddElement(panel, std::move(name), {0, 380}, {900, 240}, anchor::kBottom);
     RectTransform* track = AddElement(hint, "Track", {0, 0}, {200, 200});
     track->localRotation = Euler({0, 0, degrees});
     AddIcon(track, "arrow", {-45, 0}, 130)->gameObject()->AddComponent<SwipeSweep>();
@@ -111,12 +111,14 @@ void AddStartPanel(UIManager& ui) {
     ui.tutoLeft = AddSwipeHint(panel, "TutoLeft", 180, "Level_DirectionTuto_Left");
     ui.tutoDown = AddSwipeHint(panel, "TutoDown", 270, "Level_DirectionTuto_Down");
 
-    // Small and low: a press on it is not a swipe.
-    RectTransform* start = AddElement(panel, "StartButton", {0, 66}, {360, 84}, anchor::kBottom);
-    AddRounded(start, 42, theme::kGlass);
+    // Low, below the board: a press on it is not a swipe. It says what starts the level, and which one.
+    const Vec2 pill(640, 124);
+    RectTransform* start = AddElement(panel, "StartButton", {0, 66}, pill, anchor::kBottom);
+    AddRounded(start, pill.y / 2, theme::kGlass);
     AddButton(start, &ui, Calls(&ui, &UIManager::ClickStartGame));
-    AddIcon(start, "play", {-128, 0}, 44);
-    ui.levelText = AddText(AddElement(start, "Level", {24, 0}, {240, 70}), "", 44);
+    AddIcon(start, "play", {-pill.x / 2 + 62, 0}, 52);
+    ui.levelText = AddText(AddElement(start, "Level", {30, 26}, {500, 48}), "", 34, kWhite.WithAlpha(0.75f));
+    AddCaption(AddElement(start, "Caption", {30, -18}, {500, 58}), "Start.TapOrSwipe", 44);
     auto* breathing = start->gameObject()->AddComponent<UIScaleWave>();
     breathing->_speed = 3;
     breathing->_amount = 0.03f;
