@@ -1,5 +1,7 @@
+#include "engine/platform/Screen.h"
 #include "engine/ui/GridLayout.h"
 #include "game/root/SoundManager.h"
+#include "game/screens/SettingsDrawer.h"
 #include "tests/support/GameTest.h"
 
 namespace test {
@@ -113,6 +115,58 @@ TEST_F(Hud, TheCoinPanelCountsToEachNewBalanceAndIsGoneWithoutCoins) {
     ui().menuCurrency->ShowInstant();
     Step();
     EXPECT_FALSE(IsShown(ui().menuCurrency));
+}
+
+TEST_F(Hud, TheSettingsUnfoldWithTheirNamesAndFoldAwayAtATapOutside) {
+    Play(kOneMoveBoard);
+    const auto* drawer = GameObject::Find("Canvas")->GetComponentInChildren<SettingsDrawer>();
+    RectTransform* card = drawer->card;
+    ASSERT_TRUE(Tap("SettingsButton"));
+    EXPECT_LT(card->localScale.y, 0.9f);
+    StepSeconds(0.3f);
+    EXPECT_EQ(card->localScale, Vec3(1));
+    std::vector<std::string> labels;
+    for (const Transform* cell : card->Find("Switches")->children()) {
+        if (cell->gameObject()->activeSelf())
+            labels.push_back(cell->Find("Label")->gameObject()->GetComponent<Text>()->text);
+    }
+    EXPECT_THAT(labels, ElementsAre("Music", "Sounds", "Vibration", "Tilt", "Privacy", "Home"));
+
+    // Between two of its buttons, then below it.
+    const std::array<Vec3, 4> corners = card->AsRect()->GetWorldCorners();
+    Tap(Vec2((corners[0] + corners[2]) / 2.0f) +
+        Vec2(card->Find("Switches")->AsRect()->rect().size.x / 12, 0));
+    EXPECT_TRUE(drawer->IsOpen());
+    Tap(Vec2(540, 300));
+    StepSeconds(0.2f);
+    EXPECT_FALSE(IsShown(drawer));
+    EXPECT_FALSE(root().hasStarted) << "the tap that closed it was no swipe";
+}
+
+TEST_F(Hud, TheOpenSettingsLeaveEveryGoalInSight) {
+    for (const auto& [width, height, board] : {std::tuple{1080, 1920, "L001"},
+                                               {1080, 1920, "P05_5_CD"},
+                                               {1080, 1920, "P15_1"},
+                                               {1536, 2048, "P05_5_CD"},
+                                               {1536, 2048, "P15_1"}}) {
+        Screen::SetSize(width, height);
+        levels().superLevelsData.assign(100, {{board}});
+        LoadMain();
+        ASSERT_TRUE(Tap("SettingsButton"));
+        StepSeconds(0.5f);
+        const float cardBottom = GameObject::Find("Canvas")
+                                     ->GetComponentInChildren<SettingsDrawer>()
+                                     ->card->GetWorldCorners()[0]
+                                     .y;
+        for (const auto& column : this->board().grid) {
+            for (const TileGrid* tile : column) {
+                if (tile->type != TileType::Goal) continue;
+                const Vec3 farEdge = tile->transform()->position() + Vec3(0, 0.1f, 0.5f);
+                EXPECT_LT(root().mainCamera->WorldToScreenPoint(farEdge).y, cardBottom)
+                    << board << " on " << width << " x " << height << " at " << tile->x << ", " << tile->y;
+            }
+        }
+    }
 }
 
 TEST_F(Hud, AStarCubePaysTenAsItsIconsLand) {
