@@ -112,13 +112,14 @@ void AddStartPanel(UIManager& ui) {
     ui.tutoDown = AddSwipeHint(panel, "TutoDown", 270, "Level_DirectionTuto_Down");
 
     // Low, below the board: a press on it is not a swipe. It says what starts the level, and which one.
-    const Vec2 pill(640, 124);
+    const Vec2 pill(740, 124);
     RectTransform* start = AddElement(panel, "StartButton", {0, 66}, pill, anchor::kBottom);
     AddRounded(start, pill.y / 2, theme::kGlass);
     AddButton(start, &ui, Calls(&ui, &UIManager::ClickStartGame));
     AddIcon(start, "play", {-pill.x / 2 + 62, 0}, 52);
-    ui.levelText = AddText(AddElement(start, "Level", {30, 26}, {500, 48}), "", 34, kWhite.WithAlpha(0.75f));
-    AddCaption(AddElement(start, "Caption", {30, -18}, {500, 58}), "Start.TapOrSwipe", 44);
+    const Vec2 line(pill.x - 180, 48);
+    ui.levelText = AddText(AddElement(start, "Level", {30, 26}, line), "", 34, kWhite.WithAlpha(0.75f));
+    AddCaption(AddElement(start, "Caption", {30, -18}, line + Vec2(0, 10)), "Start.TapOrSwipe", 44);
     auto* breathing = start->gameObject()->AddComponent<UIScaleWave>();
     breathing->_speed = 3;
     breathing->_amount = 0.03f;
