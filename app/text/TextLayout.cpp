@@ -150,23 +150,60 @@ private:
             style_.wrapWidth > 0 ? Advances() : std::vector<float>(text_.size());
 
         std::vector<Range> lines;
-        int begin = 0, lastChance = 0;
-        float width = 0;
-        for (int i = 0; i < length(); ++i) {
-            width += advances[i];
-            const bool overflows = width > style_.wrapWidth && text_[i] != ' ' && lastChance > begin;
-            if (overflows || text_[i] == '\n') {
-                int end = overflows ? lastChance : i;
-                i = overflows ? lastChance - 1 : i;
+        for (int begin = 0;;) {
+            const int end =
+                static_cast<int>(std::find(text_.begin() + begin, text_.end(), '\n') - text_.begin());
+            std::vector<Range> paragraph = Fill({begin, end}, style_.wrapWidth, breaks, advances);
+            if (paragraph.size() > 1 && IsChineseOrJapanese({begin, end}))
+                paragraph = Balance({begin, end}, paragraph.size(), breaks, advances);
+            lines.insert(lines.end(), paragraph.begin(), paragraph.end());
+            if (end == length()) return lines;
+            begin = end + 1;
+        }
+    }
+
+    /// As many characters on each line as fit `width`, breaking only where the line-breaking rules allow.
+    std::vector<Range> Fill(Range paragraph, float width, const std::string& breaks,
+                            const std::vector<float>& advances) const {
+        std::vector<Range> lines;
+        int begin = paragraph.begin, lastChance = paragraph.begin;
+        float filled = 0;
+        for (int i = paragraph.begin; i < paragraph.end; ++i) {
+            filled += advances[i];
+            if (width > 0 && filled > width && text_[i] != ' ' && lastChance > begin) {
+                int end = lastChance;
                 while (end > begin && text_[end - 1] == ' ') --end;
-                lines.push_back({std::exchange(begin, i + 1), end});
-                width = 0;
-            } else if (breaks[i] == LINEBREAK_ALLOWBREAK && text_[i + 1 < length() ? i + 1 : i] != '\n') {
+                lines.push_back({begin, end});
+                begin = lastChance;
+                i = lastChance - 1;
+                filled = 0;
+            } else if (breaks[i] == LINEBREAK_ALLOWBREAK && i + 1 < paragraph.end) {
                 lastChance = i + 1;
             }
         }
-        lines.push_back({begin, length()});
+        lines.push_back({begin, paragraph.end});
         return lines;
+    }
+
+    /// Writing without spaces can break after almost any character, so filling lines often leaves one or
+    /// two alone on the last. The narrowest width that needs no more lines evens them out instead.
+    std::vector<Range> Balance(Range paragraph, std::size_t lineCount, const std::string& breaks,
+                               const std::vector<float>& advances) const {
+        float narrow = 0, wide = style_.wrapWidth;
+        for (int halving = 0; halving < 16; ++halving) {
+            const float width = (narrow + wide) / 2;
+            (Fill(paragraph, width, breaks, advances).size() <= lineCount ? wide : narrow) = width;
+        }
+        return Fill(paragraph, wide, breaks, advances);
+    }
+
+    bool IsChineseOrJapanese(Range paragraph) const {
+        return std::any_of(attributes_.begin() + paragraph.begin, attributes_.begin() + paragraph.end,
+                           [](const Attributes& attributes) {
+                               return attributes.script == HB_SCRIPT_HAN ||
+                                      attributes.script == HB_SCRIPT_HIRAGANA ||
+                                      attributes.script == HB_SCRIPT_KATAKANA;
+                           });
     }
 
     const TextStyle& style_;

@@ -72,6 +72,30 @@ TEST_F(TextLayouts, LinesBreakBetweenWordsAndAreAligned) {
     EXPECT_EQ(Lay("mmm", {.wrapWidth = 1}).size, word);
 }
 
+TEST_F(TextLayouts, ChineseAndJapaneseLinesAreEvenedOutWithinTheirRules) {
+    fonts.SetLanguage("JA");
+    const float em = Lay("一").size.x;
+    // Each line as the characters it holds.
+    const auto lines = [&](const std::string& text, float widthInEms) {
+        const TextLayout layout = Lay(text, {.wrapWidth = em * widthInEms});
+        std::map<float, std::string> byLine;
+        const std::u32string characters = DecodeUtf8(text);
+        for (const PlacedGlyph& glyph : layout.glyphs)
+            byLine[-glyph.position.y] += EncodeUtf8(std::u32string(1, characters[glyph.character]));
+        std::vector<std::string> rows;
+        for (const auto& [depth, row] : byLine) rows.push_back(row);
+        return rows;
+    };
+    EXPECT_THAT(lines("一二三四五六七八九十", 9.5f), ElementsAre("一二三四五", "六七八九十"));
+    // A full stop never begins a line, so filling would have left "け。" alone.
+    EXPECT_THAT(lines("あいうえおかきくけ。", 9.5f), ElementsAre("あいうえお", "かきくけ。"));
+    EXPECT_THAT(lines("把冰凍方塊滑向牆壁，就能撞碎冰層。", 15.5f),
+                ElementsAre("把冰凍方塊滑向牆", "壁，就能撞碎冰層。"));
+    EXPECT_THAT(lines("一二三\n四五六七八九十", 6.5f), ElementsAre("一二三", "四五六七", "八九十"));
+    EXPECT_THAT(lines("mmm mmm mmm mmm", 3 * Lay("mmm ").size.x / em), ElementsAre("mmm mmm mmm", "mmm"))
+        << "other writing is not evened out";
+}
+
 TEST_F(TextLayouts, RichTextStylesItsGlyphs) {
     const std::vector<PlacedGlyph> glyphs = Lay("m<b>m</b><size=96><color=red>m</color></size>").glyphs;
     ASSERT_EQ(glyphs.size(), 3u);
