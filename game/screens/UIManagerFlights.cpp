@@ -19,6 +19,10 @@ constexpr float kCounterStaySeconds = 1;
 constexpr float kJumpPower = 0.5f;
 constexpr float kBeforeWinFlightSeconds = 0.7f;
 constexpr float kHoverSeconds = 0.45f;
+/// Where the icons of a win appear, from the moves left: to one side, beyond the counters' numbers.
+constexpr float kSpawnAside = 365;
+constexpr float kSpawnBelow = 75;
+constexpr Vec2 kSpawnSpread{45, 175};
 constexpr float kBetweenStarsSeconds = 0.07f;
 constexpr float kBetweenCoinPairsSeconds = 0.03f;
 constexpr float kGaugeSeconds = 0.3f;
@@ -146,7 +150,11 @@ void UIManager::AddAllRemainingStars() {
 void UIManager::FlyToCounter(const Prefab& prefab, Transform* parent, Transform* target,
                              std::function<void(Transform*)> onArrival) {
     RectTransform* icon = Instantiate(prefab, parent)->transform()->AsRect();
-    const Vec2 scatter{Random::Range(-300.0f, 300.0f), Random::Range(-250.0f, 100.0f)};
+    // Beside the counters, on the side of the counter they fly to, so that no icon crosses a number while
+    // it counts.
+    const float side = target->position().x >= parent->position().x ? 1 : -1;
+    const Vec2 scatter{side * Random::Range(kSpawnAside - kSpawnSpread.x, kSpawnAside + kSpawnSpread.x),
+                       Random::Range(-kSpawnSpread.y, kSpawnSpread.y) - kSpawnBelow};
     icon->anchoredPosition = nbMovesTextWin->rectTransform()->anchoredPosition + scatter;
     icon->localScale = Vec3(0);
 

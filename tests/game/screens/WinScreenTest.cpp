@@ -96,6 +96,25 @@ TEST_F(WinScreen, ABossPaysInGroupsOfFiveAndSoDoesItsVideo) {
     EXPECT_EQ(root().m_Bank, 150);
 }
 
+TEST_F(WinScreen, TheStarsFlyClearOfTheNumbersThatCount) {
+    WinWithMovesLeft(9);
+    const auto over = [](const Transform* icon, Text* number) {
+        const std::array<Vec3, 4> corners = number->rectTransform()->GetWorldCorners();
+        const Vec3 at = icon->position();
+        return at.x > corners[0].x && at.x < corners[2].x && at.y > corners[0].y && at.y < corners[2].y;
+    };
+    int seen = 0;
+    ASSERT_TRUE(StepUntil([&] {
+        for (const Transform* icon : ui().menuWin->transform()->Find("StarGrp")->children()) {
+            if (icon->gameObject()->name != "star") continue;
+            ++seen;
+            EXPECT_FALSE(over(icon, ui().nbMovesTextWin) || over(icon, ui().totalStarsTextwin));
+        }
+        return ui().starsAdding == 0;
+    }));
+    EXPECT_GT(seen, 9 * 30) << "every star, frame after frame";
+}
+
 TEST_F(WinScreen, LeavingAtAnyMomentCreditsEveryStarExactlyOnce) {
     // From before the first star flies to past the first landings, which are five frames apart.
     for (const int frames : {0, 100, 101, 102, 103, 104, 105}) {
