@@ -2,8 +2,10 @@
 #include "app/gl/Renderer.h"
 #include "engine/assets/Resources.h"
 #include "engine/platform/Screen.h"
+#include "game/root/Localization.h"
 #include "game/root/SaveProblemNotice.h"
 #include "game/scenes/Theme.h"
+#include "sdk/SimulatedAdScreen.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/RunProgram.h"
 
@@ -132,6 +134,86 @@ TEST_F(Screens, APlayerIsToldPlainlyWhenProgressCannotBeSaved) {
         EXPECT_GT(CoverageOf(card->Find("Body"), theme::kInk), 0.02f);
         EXPECT_GT(CoverageOf(card->Find("SaveProblemOk"), theme::kGreen), 0.5f);
     }
+}
+
+TEST_F(Screens, TheLoadingSpinnerTurnsClearOfThePrivacyPanel) {
+    services.reset();
+    services.emplace(
+        sdk::SessionConfig{
+            .translate = [](const std::string& key) { return Localization::GetTranslation(key); }},
+        ads);
+    LoadScene("Boot");
+    StepSeconds(0.2f);
+    Shoot("privacy");
+    const RectTransform* panel = GameObject::Find("Panel")->transform()->AsRect();
+    EXPECT_GT(CoverageOf(panel, kWhite), 0.5f);
+    EXPECT_LT(GameObject::Find("spinner")->transform()->AsRect()->GetWorldCorners()[1].y,
+              panel->GetWorldCorners()[0].y);
+}
+
+TEST_F(Screens, TheStartPillSaysWhatStartsTheLevel) {
+    LoadMain();
+    StepSeconds(0.5f);
+    Shoot("start");
+    const Transform* caption = ui().menuStart->transform()->Find("StartButton/Caption");
+    EXPECT_EQ(caption->gameObject()->GetComponent<Text>()->text, "Tap or swipe to start");
+    EXPECT_GT(CoverageOf(caption, kWhite), 0.05f);
+}
+
+TEST_F(Screens, TheSettingsSayWhatEachSwitchIsFor) {
+    LoadMain();
+    ASSERT_TRUE(Tap("SettingsButton"));
+    StepSeconds(0.5f);
+    Shoot("settings");
+    const Transform* card = GameObject::Find("SettingsDrawer")->transform()->Find("Card");
+    EXPECT_GT(CoverageOf(card, kWhite), 0.4f);
+    for (const Transform* cell : card->Find("Switches")->children()) {
+        if (!cell->gameObject()->activeSelf()) continue;
+        EXPECT_GT(CoverageOf(cell->Find("Label"), theme::kInk), 0.02f) << cell->gameObject()->name;
+    }
+}
+
+TEST_F(Screens, TheSimulatedAdShowsWhatAPlayerSeesOfAnAd) {
+    LoadMain();
+    sdk::SimulatedAdScreen ad([](const std::string& key) { return Localization::GetTranslation(key); });
+    ad.Present(sdk::AdKind::RewardedVideo, "RV_MoreMoves", [](bool) {});
+    StepSeconds(1);
+    ad.Update();
+    Shoot("ad");
+    const Transform* screen = GameObject::Find("SimulatedAd")->transform();
+    EXPECT_GT(CoverageOf(screen->Find("Title"), kWhite), 0.05f);
+    EXPECT_GT(CoverageOf(screen->Find("Countdown"), kWhite), 0.05f);
+    EXPECT_GT(CoverageOf(screen->Find("CloseAd"), Lerp(kWhite, Color::Rgb(0x15172B), 0.2f)), 0.1f);
+    for (const Text* text : FindObjectsOfType<Text>()) EXPECT_EQ(text->text.find("RV_"), std::string::npos);
+}
+
+TEST_F(Screens, JapaneseLinesAreEvenedOut) {
+    device.locale = "ja";
+    LoadMain();
+    ui().ShowPopupMoreMoves();
+    StepSeconds(2);
+    renderer->SetLanguage(Localization::LanguageCode());
+    Shoot("more-moves-ja");
+    // Two even lines leave ink at the right of the lower half too; a character alone would not.
+    const std::array<Vec3, 4> body = ui().popupMoreMoves->popup->Find("Body")->AsRect()->GetWorldCorners();
+    const Vec2 size(body[2] - body[0]);
+    const Rect lowerRight{Vec2(body[0]) + size * Vec2(0.6f, 0.1f), size * Vec2(0.25f, 0.4f)};
+    EXPECT_GT(Coverage(picture, lowerRight, theme::kInk), 0.01f);
+}
+
+TEST_F(Screens, AClearedBoardsPanelRisesOverTheWholeBoard) {
+    Prefs::SetInt("LastLevelFinished", 12);
+    LoadMain();
+    const TileGrid* corner = board().grid[0][0];
+    const Vec2 cornerOnScreen(root().mainCamera->WorldToScreenPoint(corner->transform()->position()));
+    Shoot("board");
+    const Color before = picture.GetPixel(cornerOnScreen.x, cornerOnScreen.y);
+    board().OnWin();
+    StepSeconds(0.2f);
+    Shoot("cleared");
+    const Color after = picture.GetPixel(cornerOnScreen.x, cornerOnScreen.y);
+    EXPECT_GT(after.r + after.g + after.b, before.r + before.g + before.b + 0.15f)
+        << "the panel whitens the corner";
 }
 
 }  // namespace
