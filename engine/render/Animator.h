@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/tween/Tween.h"
 
 namespace engine {
@@ -22,6 +23,10 @@ public:
     bool GetBool(const std::string& name) const;
     bool isPlaying() const { return playing_.IsActive(); }
 
+    /// Raised with the trigger's or the bool's name when the clip it started has played to its end; a clip
+    /// cut short by another, or by the object going away, raises nothing.
+    Event<const std::string&> onClipEnded;
+
 protected:
     void OnDisable() override { playing_.Kill(); }
     void OnCloned(const CloneMap&) override { playing_ = {}; }
@@ -31,7 +36,7 @@ private:
         Clip whenSet, whenCleared;
         bool value = false;
     };
-    void Play(const Clip& clip);
+    void Play(const std::string& name, const Clip& clip);
 
     std::map<std::string, Clip> triggers_;
     std::map<std::string, Switch> bools_;

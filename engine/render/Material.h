@@ -2,12 +2,15 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Color.h"
 #include "engine/core/Object.h"
 
 namespace engine {
+
+struct Bitmap;
 
 class Material;
 using MaterialPtr = std::shared_ptr<Material>;
@@ -22,6 +25,12 @@ public:
     Shading shading = Shading::Lit;
     /// The asset path of a picture, or empty.
     std::string texture;
+    /// A picture that came inside a model, shown when `texture` is empty.
+    std::shared_ptr<const Bitmap> picture;
+    /// What its author called it; models mark their special surfaces this way.
+    std::string name;
+    /// Unset, it is translucent when its colour's alpha is below 1 or it shows a sprite.
+    std::optional<bool> translucent;
 
     static MaterialPtr Lit(Color color, float smoothness = 0);
     static MaterialPtr Unlit(Color color, std::string texture = "");
@@ -29,6 +38,8 @@ public:
     MaterialPtr Copy() const { return std::make_shared<Material>(*this); }
 
     Color color() const { return GetColor("_Color"); }
+    /// Drawn blended, after everything solid.
+    bool IsTranslucent() const { return translucent.value_or(color().a < 1 || !texture.empty()); }
     /// White when unset.
     Color GetColor(std::string_view property) const;
     void SetColor(const std::string& property, Color value) { colors_[property] = value; }

@@ -121,4 +121,14 @@ Mesh Mesh::Build(MeshShape shape) {
     return Box({-0.5f, 0.5f}, [](MeshVertex&) {});
 }
 
+Bounds Mesh::bounds() const {
+    if (vertices.empty()) return {};
+    Bounds box{vertices.front().position, vertices.front().position};
+    for (const MeshVertex& vertex : vertices) {
+        box.min = glm::min(box.min, vertex.position);
+        box.max = glm::max(box.max, vertex.position);
+    }
+    return box;
+}
+
 }  // namespace engine

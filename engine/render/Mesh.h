@@ -16,12 +16,23 @@ struct MeshVertex {
     Vec2 uv;
 };
 
+/// An axis-aligned box.
+struct Bounds {
+    Vec3 min{0};
+    Vec3 max{0};
+
+    Vec3 center() const { return (min + max) / 2.0f; }
+    Vec3 size() const { return max - min; }
+};
+
 struct Mesh {
     std::vector<MeshVertex> vertices;
     /// A list of triangle indices per material slot, clockwise seen from outside.
     std::vector<std::vector<unsigned short>> parts;
 
     static Mesh Build(MeshShape shape);
+    /// Around every vertex; empty at the origin for a mesh without any.
+    Bounds bounds() const;
 };
 
 }  // namespace engine

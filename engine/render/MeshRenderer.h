@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Tracked.h"
 #include "engine/render/Material.h"
@@ -10,6 +12,8 @@ namespace engine {
 class MeshRenderer : public Tracked<MeshRenderer> {
 public:
     MeshShape mesh = MeshShape::Cube;
+    /// An authored mesh, shown in place of `mesh` when set. Shared with every other object showing it.
+    std::shared_ptr<const Mesh> sharedMesh;
     /// One per part of the mesh, shared with whoever else uses them.
     std::vector<MaterialPtr> materials{nullptr};
     bool castShadows = true;
@@ -23,6 +27,16 @@ public:
         auto* renderer = object->AddComponent<MeshRenderer>();
         renderer->mesh = mesh;
         renderer->materials.assign(mesh == MeshShape::SplitCube ? 2 : 1, material);
+        return renderer;
+    }
+
+    /// A new object that shows an authored mesh, with a material per part.
+    static MeshRenderer* Create(std::string name, Transform* parent, std::shared_ptr<const Mesh> mesh,
+                                std::vector<MaterialPtr> materials) {
+        auto* renderer = GameObject::Create(std::move(name), parent)->AddComponent<MeshRenderer>();
+        renderer->sharedMesh = std::move(mesh);
+        renderer->materials = std::move(materials);
+        if (renderer->materials.empty()) renderer->materials.push_back(nullptr);
         return renderer;
     }
 
