@@ -21,8 +21,7 @@ bool IsCollapsed(const Mat4& matrix) {
 }
 
 bool IsTranslucent(const MeshInstance& instance) {
-    const Material& material = *instance.renderer->material();
-    return material.color().a < 1 || !material.texture.empty();
+    return instance.renderer->material()->IsTranslucent();
 }
 
 std::vector<MeshInstance> VisibleMeshes() {
@@ -152,8 +151,8 @@ void SceneRenderer::DrawMesh(const MeshInstance& instance) {
         for (const char* name : {"_Color", "_Color_1", "_Color_2"})
             program.Set(name, material->GetColor(name));
         for (const char* name : {"_Smoothness", "_Emission"}) program.Set(name, material->GetFloat(name));
-        glBindTexture(GL_TEXTURE_2D, textures_.Get(material->texture));
-        meshes_.Draw(instance.renderer->mesh, part);
+        glBindTexture(GL_TEXTURE_2D, textures_.Get(*material));
+        meshes_.Draw(*instance.renderer, part);
     }
 }
 

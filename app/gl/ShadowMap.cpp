@@ -14,13 +14,16 @@ layout(location = 0) in vec3 position;
 uniform mat4 modelViewProjection;
 void main() { gl_Position = modelViewProjection * vec4(position, 1); })";
 
-Mat4 FitAround(const std::vector<MeshInstance>& casters, const Mat4& view) {
+Mat4 FitAround(const std::vector<MeshInstance>& casters, const Mat4& view, MeshCache& meshes) {
     Vec3 low(-1), high(1);
     for (const MeshInstance& caster : casters) {
         const Mat4 seen = view * caster.matrix;
-        const Vec3 reach = (glm::abs(seen[0]) + glm::abs(seen[1]) + glm::abs(seen[2])) / 2.0f + 0.2f;
-        low = glm::min(low, Vec3(seen[3]) - reach);
-        high = glm::max(high, Vec3(seen[3]) + reach);
+        const Bounds box = meshes.BoundsOf(*caster.renderer);
+        const Vec3 half = box.size() / 2.0f, center(seen * Vec4(box.center(), 1));
+        const Vec3 reach =
+            Vec3(glm::abs(seen[0]) * half.x + glm::abs(seen[1]) * half.y + glm::abs(seen[2]) * half.z) + 0.2f;
+        low = glm::min(low, center - reach);
+        high = glm::max(high, center + reach);
     }
     low = glm::floor(low / kFitStep) * kFitStep;
     high = glm::ceil(high / kFitStep) * kFitStep;
@@ -41,7 +44,7 @@ ShadowMap::ShadowMap()
 }
 
 void ShadowMap::Render(const std::vector<MeshInstance>& casters, Quat lightRotation, MeshCache& meshes) {
-    const Mat4 viewProjection = FitAround(casters, glm::mat4_cast(glm::inverse(lightRotation)));
+    const Mat4 viewProjection = FitAround(casters, glm::mat4_cast(glm::inverse(lightRotation)), meshes);
     worldToShadow_ = ComposeMatrix(Vec3(0.5f), kNoRotation, Vec3(0.5f)) * viewProjection;
 
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
@@ -52,7 +55,7 @@ void ShadowMap::Render(const std::vector<MeshInstance>& casters, Quat lightRotat
     for (const MeshInstance& caster : casters) {
         program_.Set("modelViewProjection", viewProjection * caster.matrix);
         for (std::size_t part = 0; part < caster.renderer->materials.size(); ++part)
-            meshes.Draw(caster.renderer->mesh, part);
+            meshes.Draw(*caster.renderer, part);
     }
     glActiveTexture(GL_TEXTURE0 + kTextureUnit);
     glBindTexture(GL_TEXTURE_2D, depth_);

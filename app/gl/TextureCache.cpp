@@ -16,12 +16,7 @@ Bitmap ReadOrWhite(const std::string& path) {
     return {1, 1, {255, 255, 255, 255}};
 }
 
-}  // namespace
-
-GLuint TextureCache::Get(const std::string& path) {
-    if (const auto known = textures_.find(path); known != textures_.end()) return known->second;
-
-    Bitmap bitmap = ReadOrWhite(path);
+GlObject Upload(Bitmap bitmap) {
     bitmap.FlipVertically();
     // Filtering would otherwise bleed the colour of invisible pixels into a sprite's edge.
     for (std::size_t pixel = 0; pixel < bitmap.pixels.size(); pixel += 4) {
@@ -32,7 +27,25 @@ GLuint TextureCache::Get(const std::string& path) {
     GlObject texture = CreateTexture(GL_RGBA8, bitmap.width, bitmap.height, GL_RGBA, bitmap.pixels.data());
     glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-    return textures_.emplace(path, std::move(texture)).first->second;
+    return texture;
+}
+
+}  // namespace
+
+GLuint TextureCache::Get(const std::string& path) {
+    if (const auto known = textures_.find(path); known != textures_.end()) return known->second;
+    return textures_.emplace(path, Upload(ReadOrWhite(path))).first->second;
+}
+
+GLuint TextureCache::Get(const engine::Material& material) {
+    const std::shared_ptr<const Bitmap>& picture = material.picture;
+    if (!material.texture.empty() || !picture) return Get(material.texture);
+    // A picture that is gone may leave its address to a new one.
+    const auto known = embedded_.find(picture.get());
+    if (known != embedded_.end() && known->second.picture.lock() == picture) return known->second.texture;
+    std::erase_if(embedded_, [](const auto& entry) { return entry.second.picture.expired(); });
+    embedded_.erase(picture.get());
+    return embedded_.try_emplace(picture.get(), Embedded{picture, Upload(*picture)}).first->second.texture;
 }
 
 }  // namespace app

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 
 #include "app/gl/GlObject.h"
+#include "engine/render/Material.h"
 
 namespace app {
 
@@ -12,9 +14,18 @@ class TextureCache {
 public:
     /// Plain white for an empty path, and for a picture that cannot be read, which is logged once.
     GLuint Get(const std::string& path);
+    /// The material's sprite, or the picture that came with it.
+    GLuint Get(const engine::Material& material);
 
 private:
+    /// A picture's texture lives as long as the picture does.
+    struct Embedded {
+        std::weak_ptr<const engine::Bitmap> picture;
+        GlObject texture;
+    };
+
     std::map<std::string, GlObject> textures_;
+    std::map<const engine::Bitmap*, Embedded> embedded_;
 };
 
 }  // namespace app
