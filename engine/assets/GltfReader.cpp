@@ -227,9 +227,12 @@ void GltfReader::AddPrimitive(const tinygltf::Primitive& primitive, Mesh& mesh, 
     for (const std::uint32_t index : indices) {
         if (index >= positions.size())
             return Fail(Concat(where, ": an index reaches vertex ", index, " of ", positions.size()));
-        // Mirroring turns the authored counter-clockwise triangles into the engine's clockwise ones.
         part.push_back(static_cast<unsigned short>(first + index));
     }
+    // A triangle looks the same after the change of hand, so its authored counter-clockwise turn must be
+    // reversed into the engine's clockwise one.
+    for (std::size_t corner = 0; corner < part.size(); corner += 3)
+        std::swap(part[corner + 1], part[corner + 2]);
 }
 
 MaterialPtr GltfReader::MaterialOf(int index) {

@@ -4,6 +4,7 @@
 #include "engine/store/Prefs.h"
 #include "game/board/BoardDressing.h"
 #include "game/board/LevelManager.h"
+#include "game/board/SkinColor.h"
 #include "game/board/SpecialCubes.h"
 #include "game/meta/ChestRoomKeysManager.h"
 #include "game/root/PrefKeys.h"
@@ -75,7 +76,7 @@ void Level::SetUpCubes() {
 
         const MaterialPtr material = MaterialOf(cube->type);
         if (!material) continue;
-        cube->meshRenderer->SetMaterial(material);
+        PaintSkin(*cube->meshRenderer, material);
         const int color = static_cast<int>(cube->type);
         if (std::ranges::count(typesInLevel, color) == 0) typesInLevel.push_back(color);
     }

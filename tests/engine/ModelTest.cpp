@@ -39,7 +39,7 @@ TEST_F(Models, AreReadIntoNodesMeshesAndMaterialsFacingTheCamera) {
 
     const Mesh& mesh = *chest.mesh;
     ASSERT_EQ(mesh.parts.size(), 2u);
-    EXPECT_THAT(mesh.parts[0], ElementsAre(0, 2, 1)) << "the authored order is clockwise once mirrored";
+    EXPECT_THAT(mesh.parts[0], ElementsAre(0, 1, 2)) << "counter-clockwise turned clockwise";
     EXPECT_THAT(mesh.vertices[0].position, IsNear(Vec3(-0.5f, 0, 0.5f)));
     EXPECT_THAT(mesh.vertices[0].uv, IsNear(Vec2(0, 1))) << "pictures are stored bottom row first";
 

@@ -3,6 +3,7 @@
 #include <regex>
 #include <set>
 
+#include "engine/assets/ModelAsset.h"
 #include "engine/assets/Resources.h"
 #include "game/root/GameSettings.h"
 #include "game/root/Languages.h"
@@ -121,6 +122,43 @@ int CheckSettings(std::ostream& out) {
             if (sizeOf(name) != sizeOf(list.front()))
                 findings.Fault(name, " can follow ", list.front(), " in a level but differs from it in size");
         }
+    }
+    return findings.count();
+}
+
+int CheckModels(std::ostream& out) {
+    Findings findings(out);
+    std::set<fs::path> unreadable;
+    for (const fs::path& file : FilesUnder(Resources::root() / "Models", {".glb"}, findings)) {
+        const Result<Model> model = ReadGlb(file);
+        if (!model) findings.Fault(model.error());
+        if (!model) unreadable.insert(file);
+    }
+    const auto settings = ReadJsonFile<GameSettings>(Resources::Locate(GameSettings::kAssetPath, ".json"));
+    if (!settings) return findings.count();
+
+    for (const CubeSkin& skin : settings->skins) {
+        const fs::path file = Resources::Locate(skin.model, ".glb");
+        if (skin.model.empty() || unreadable.contains(file)) continue;
+        const auto model = Resources::TryLoad<Model>(skin.model);
+        const std::string fault = model ? CubeSkin::FaultIn(**model) : model.error();
+        if (!fault.empty())
+            findings.Fault(model ? file.string() + ": " : "", fault, " (skin \"", skin.name, "\")");
+    }
+    for (int index = 0; const BoardSkinData& skin : settings->boardSkins) {
+        const std::string where = Concat("boardSkins[", index++, "]: ");
+        for (const std::string& picture : {skin.m_IconShopPreview, skin.m_SquareIconPreview}) {
+            if (!Resources::Exists(picture, ".png")) findings.Fault(where, "no picture \"", picture, "\"");
+        }
+        for (const auto* pieces :
+             {&skin.m_CornerElements, &skin.m_OffBoardElements, &skin.m_OnBoardElements}) {
+            for (const std::string& piece : *pieces) {
+                const auto model = ModelReference::Parse(piece).Load();
+                if (!model) findings.Fault(where, model.error());
+            }
+        }
+        if (skin.IsOffBoardLookAtCamera && skin.m_OffBoardElements.empty())
+            findings.Fault(where, "turns the pieces beside the board to the camera but has none");
     }
     return findings.count();
 }

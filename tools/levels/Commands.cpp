@@ -15,7 +15,7 @@ constexpr int kFailed = 1;
 constexpr int kBadInput = 2;
 
 constexpr char kUsage[] = R"(usage: hueslide-levels check [DIR]
-           Validate and solve every board in DIR. Without DIR: the game's own boards and its settings.
+           Validate and solve every board in DIR. Without DIR: the game's own boards, settings and models.
        hueslide-levels solve FILE
            Print a shortest solution, in the letters R D L U.
        hueslide-levels replay FILE MOVES [--seed N] [--bonus]
@@ -66,7 +66,7 @@ Outcome Run(const Arguments& arguments, std::ostream& out) {
     const std::string command = count > 0 ? arguments[0] : "";
     if (command == "check" && count == 1) {
         const int boardFaults = CheckBoards(Resources::root() / "Levels", out);
-        return Verdict(boardFaults + CheckSettings(out));
+        return Verdict(boardFaults + CheckSettings(out) + CheckModels(out));
     }
     if (command == "check" && count == 2) return Verdict(CheckBoards(arguments[1], out));
     if (command == "check-texts" && count >= 2)

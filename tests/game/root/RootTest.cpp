@@ -120,7 +120,7 @@ TEST_F(Root, ProgressSurvivesAReloadUnderItsKeys) {
 }
 
 TEST_F(Root, IgnoresStoredValuesThatItCannotUseWithoutRewritingThem) {
-    for (const auto& [bank, skin] : {std::pair{99, 2}, {9999, 4}, {9999, -1}}) {
+    for (const auto& [bank, skin] : {std::pair{99, 2}, {9999, 99}, {9999, -1}}) {
         Prefs::SetInt("Bank", bank);
         Prefs::SetInt("Skin", skin);
         LoadMain();

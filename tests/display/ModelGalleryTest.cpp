@@ -1,0 +1,147 @@
+#include <glm/gtc/quaternion.hpp>
+
+#include "app/Window.h"
+#include "app/gl/Renderer.h"
+#include "engine/assets/ModelAsset.h"
+#include "game/board/SkinColor.h"
+#include "game/board/TileGrid.h"
+#include "game/scenes/Stage.h"
+#include "tests/support/GameTest.h"
+
+namespace test {
+namespace {
+
+constexpr std::uint32_t kPalette[] = {0xFF5672, 0x3584FF, 0xFFCB2E, 0x2FD49A,
+                                      0xFF8A2B, 0x8655F0, 0x35D3E8, 0xF0428F};
+
+/// The authored models as the game's camera and light show them, for a person to look at.
+class Gallery : public GameTest {
+protected:
+    void SetUp() override {
+        auto opened = app::Window::Open({540, 960}, false);
+        ASSERT_TRUE(opened) << opened.error();
+        window = std::move(*opened);
+        renderer = std::move(*app::Renderer::Create());
+    }
+
+    /// A camera like the game's, `distance` away from the middle of the floor.
+    Camera* Stage(float distance) {
+        Camera* camera = AddCameraAndLight();
+        camera->transform()->SetPosition(camera->transform()->rotation() * Vec3(0, 0, -distance));
+        AddBackgroundPlane(Material::Gradient(Color::Rgb(0x6F7BF7), Color::Rgb(0x8FD8F5)));
+        return camera;
+    }
+
+    Bitmap Shoot(const std::string& name) {
+        renderer->Draw();
+        Bitmap picture = renderer->Capture();
+        EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR});
+        std::filesystem::create_directories(SCREENSHOT_DIR);
+        EXPECT_TRUE(picture.WritePng(std::filesystem::path(SCREENSHOT_DIR) / (name + ".png")));
+        return picture;
+    }
+
+    std::unique_ptr<app::Window> window;
+    std::unique_ptr<app::Renderer> renderer;
+};
+
+/// Near in hue and not grey: the cube's colour shows through whatever the skin does with it.
+bool ShowsHue(Color seen, Color wanted) {
+    const auto hue = [](Color c) {
+        const float high = std::max({c.r, c.g, c.b}), low = std::min({c.r, c.g, c.b});
+        if (high - low < 0.12f) return -1.0f;
+        const float h = high == c.r   ? std::fmod((c.g - c.b) / (high - low) + 6, 6.0f)
+                        : high == c.g ? (c.b - c.r) / (high - low) + 2
+                                      : (c.r - c.g) / (high - low) + 4;
+        return h * 60;
+    };
+    const float a = hue(seen), b = hue(wanted);
+    return a >= 0 && std::min(std::abs(a - b), 360 - std::abs(a - b)) < 25;
+}
+
+TEST_F(Gallery, EveryCubeSkinShowsTheColourItIsGiven) {
+    Camera* camera = Stage(24);
+    const std::vector<CubeSkin>& skins = settings->skins;
+    const int columns = 4;
+    std::vector<std::pair<Vec3, Color>> tops;
+    for (int index = 0; index < std::ssize(skins); ++index) {
+        const Vec3 at(1.5f * (index % columns - (columns - 1) / 2.0f), 0.5f,
+                      -1.6f * (index / columns - (std::ssize(skins) - 1) / columns / 2.0f));
+        MeshRenderer::Create("Tile", nullptr, MeshShape::BevelledCube, Material::Lit(Color::Rgb(0xF0F2FA)),
+                             at - Vec3(0, 0.7f, 0), {1.2f, 0.4f, 1.2f});
+        GameObject* skin = Instantiate(skins[index].AsPrefab());
+        skin->transform()->SetPosition(at);
+        skin->transform()->localScale = Vec3(0.9f);
+        const Color color = Color::Rgb(kPalette[index % std::size(kPalette)]);
+        PaintSkin(*skin->GetComponent<MeshRenderer>(), Material::Lit(color, 0.6f));
+        tops.emplace_back(at, color);
+    }
+    const Bitmap picture = Shoot("cube-skins");
+    for (std::size_t index = 0; index < tops.size(); ++index) {
+        const auto& [at, color] = tops[index];
+        const Vec3 point = camera->WorldToScreenPoint(at);
+        int matching = 0;
+        for (int dy = -20; dy < 20; dy += 2) {
+            for (int dx = -20; dx < 20; dx += 2)
+                matching += ShowsHue(picture.GetPixel(point.x + dx, point.y + dy), color);
+        }
+        EXPECT_GT(matching, 120) << skins[index].name << ": of 400 points around its top";
+    }
+}
+
+/// Dresses the live board with a skin's pieces the way the board's own dressing is meant to: big pieces
+/// beyond its far edge, one on every goal corner, turned to the camera where the skin says so.
+void Dress(const Level& board, const BoardSkinData& skin) {
+    const auto& grid = board.grid;
+    const int width = std::ssize(grid), height = std::ssize(grid.front());
+    const Vec3 a = grid[0][0]->transform()->position(),
+               b = grid[width - 1][height - 1]->transform()->position();
+    const float k = 0.05f * (b.z - a.z);
+    const Vec3 camera = Camera::main()->transform()->position();
+    const auto place = [&](const std::vector<std::string>& pieces, int pick, Vec3 at, bool faces, Vec3 offset,
+                           float grow) {
+        if (pieces.empty()) return;
+        GameObject* piece = Instantiate(ModelPrefab(pieces[pick % pieces.size()]));
+        ASSERT_TRUE(piece);
+        piece->transform()->SetPosition(at);
+        piece->transform()->localScale += Vec3(grow);
+        if (faces)
+            piece->transform()->localRotation =
+                glm::quatLookAtLH(glm::normalize(camera - at), Vec3(0, 1, 0)) * Euler(offset);
+    };
+    place(skin.m_OffBoardElements, 0, {a.x, (a.y + b.y) / 2, b.z + 2.5f + k}, skin.IsOffBoardLookAtCamera,
+          skin.OffBoardOffsetLeft, k);
+    place(skin.m_OffBoardElements, 1, {b.x, b.y, b.z + 2.5f + k}, skin.IsOffBoardLookAtCamera,
+          skin.OffBoardOffsetRight, k);
+    for (int x = 0, count = 0; x < width; ++x) {
+        for (int y = 0; y < height; ++y) {
+            const TileGrid& cell = *grid[x][y];
+            if (!cell.IsAnyCorner()) continue;
+            const bool outer = x == 0 || y == 0 || x == width - 1 || y == height - 1;
+            place(outer ? skin.m_CornerElements : skin.m_OnBoardElements, count++,
+                  cell.transform()->position(),
+                  outer ? skin.IsCornerLookAtCamera : skin.IsOnBoardLookAtCamera,
+                  outer ? skin.CornerOffset : skin.OnBoardOffset, 0);
+        }
+    }
+}
+
+TEST_F(Gallery, EveryBoardSkinDressesABoard) {
+    // Goal corners on the edge of the grid and one inside it.
+    const BoardArt notched{{"##XAAAX", "##B...B", "XAX.b.B", "B.....B", "B.a..cB", "B.....B", "XAAAAAX"}};
+    for (std::size_t index = 0; index < settings->boardSkins.size(); ++index) {
+        Play(notched);
+        StepSeconds(2);
+        const int before = std::ssize(MeshRenderer::All());
+        Dress(board(), settings->boardSkins[index]);
+        Step();
+        Shoot(Concat("board-skin-", index));
+        const BoardSkinData& skin = settings->boardSkins[index];
+        if (!skin.m_OffBoardElements.empty()) {
+            EXPECT_GT(std::ssize(MeshRenderer::All()), before) << index;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace test
