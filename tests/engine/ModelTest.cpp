@@ -178,6 +178,29 @@ TEST_F(Models, ThatAreMissingOrMalformedAreRefusedWithTheFileAndTheFault) {
     EXPECT_THAT(log.errors, ElementsAre(HasSubstr("Absent.glb: no such file")));
 }
 
+TEST_F(Models, MadeInBlenderKeepTheirClipsByName) {
+    Resources::SetRoot(TEST_FIXTURES);
+    const auto hinge = Resources::Load<Model>("Models/Hinge");
+    ASSERT_TRUE(hinge) << testing::PrintToString(log.errors);
+    GameObject* box = hinge->Build(nullptr);
+    auto* animator = box->GetComponent<Animator>();
+    ASSERT_TRUE(animator);
+    std::vector<std::string> ended;
+    animator->onClipEnded.Add([&](const std::string& name) { ended.push_back(name); });
+    const Transform* lid = box->transform()->Find("Lid");
+    ASSERT_TRUE(lid);
+    EXPECT_THAT(lid->localPosition(), IsNear(Vec3(0, 0.1f, 0.4f))) << "its hinge on the far edge";
+
+    animator->SetTrigger("Open");
+    StepSeconds(1);
+    const Vec3 front = lid->TransformPoint(Vec3(0, 0.075f, -0.8f));
+    EXPECT_GT(front.y, 0.7f) << "the near edge of the lid has swung up";
+    animator->SetTrigger("Giggle");
+    StepSeconds(1);
+    EXPECT_THAT(ended, ElementsAre("Open", "Giggle"));
+    EXPECT_THAT(lid->localRotation * Vec3(0, 1, 0), IsNear(Vec3(0, 1, 0))) << "the giggle ends shut";
+}
+
 TEST_F(Models, WithDamagedBytesAreReadOrRefusedButNeverCrashTheGame) {
     const std::string good = ChestModel().Glb();
     std::mt19937 random(7);

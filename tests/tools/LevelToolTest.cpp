@@ -1,7 +1,9 @@
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/Resources.h"
 #include "engine/core/Random.h"
 #include "tests/support/GameTest.h"
+#include "tools/levels/Checks.h"
 #include "tools/levels/Commands.h"
 #include "tools/levels/Puzzle.h"
 #include "tools/levels/Solver.h"
@@ -111,6 +113,28 @@ TEST_F(LevelTool, CheckFailsOnABoardThatCannotBeWonInTime) {
         EXPECT_THAT(output, HasSubstr(message));
     }
     EXPECT_EQ(Run({"check", temp.path() / "Absent"}), 1);
+}
+
+TEST_F(LevelTool, CheckFindsModelsThatCannotDressTheGame) {
+    std::ostringstream report;
+    EXPECT_EQ(tools::CheckModels(report), 0) << "every model of the game: " << report.str();
+
+    const std::filesystem::path root = Resources::root();
+    temp.Write("Models/Skins/Gem.glb", "not a model");
+    Json authored = Json::parse(*ReadFile(root / "GameSettings.json"));
+    authored["skins"][5]["model"] = "Models/BoardSkins/Garden";
+    authored["boardSkins"][1]["m_CornerElements"].push_back("Models/BoardSkins/Garden#Nothing");
+    authored["boardSkins"][2]["m_SquareIconPreview"] = "Models/BoardSkins/None";
+    authored["boardSkins"][3]["m_OffBoardElements"] = Json::array();
+    temp.Write("GameSettings.json", authored.dump());
+    report.str("");
+    EXPECT_EQ(tools::CheckModels(report), 5) << report.str();
+    EXPECT_THAT(report.str(),
+                testing::AllOf(HasSubstr("Gem.glb: not a glTF binary"),
+                               HasSubstr("Garden.glb: a skin is one top-level node"),
+                               HasSubstr("boardSkins[1]: "), HasSubstr("no top-level node \"Nothing\""),
+                               HasSubstr("boardSkins[2]: no picture \"Models/BoardSkins/None\""),
+                               HasSubstr("boardSkins[3]: turns the pieces beside the board")));
 }
 
 TEST_F(LevelTool, CheckTextsFindsMissingKeysAndLanguages) {
