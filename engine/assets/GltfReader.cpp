@@ -37,6 +37,21 @@ std::string CheckContainer(const std::string& bytes) {
     return "";
 }
 
+const std::map<std::string, Channel::Property> kProperties = {{"translation", Channel::Property::Position},
+                                                              {"rotation", Channel::Property::Rotation},
+                                                              {"scale", Channel::Property::Scale}};
+const std::map<std::string, Channel::Interpolation> kInterpolations = {
+    {"", Channel::Interpolation::Linear},
+    {"LINEAR", Channel::Interpolation::Linear},
+    {"STEP", Channel::Interpolation::Step},
+    {"CUBICSPLINE", Channel::Interpolation::CubicSpline}};
+
+template <class T>
+std::optional<T> Named(const std::map<std::string, T>& names, const std::string& name) {
+    const auto found = names.find(name);
+    return found == names.end() ? std::nullopt : std::optional<T>(found->second);
+}
+
 bool RefuseFile(std::vector<unsigned char>*, std::string* error, const std::string& name, void*) {
     *error = "refers to the file \"" + name + "\"; a model must hold everything itself";
     return false;
@@ -317,23 +332,14 @@ void GltfReader::ReadAnimation(const tinygltf::Animation& animation) {
         const tinygltf::AnimationSampler& sampler = animation.samplers[source.sampler];
 
         Channel channel;
-        const std::map<std::string, Channel::Property> properties = {
-            {"translation", Channel::Property::Position},
-            {"rotation", Channel::Property::Rotation},
-            {"scale", Channel::Property::Scale}};
-        const auto property = properties.find(source.target_path);
-        if (property == properties.end())
+        const auto property = Named(kProperties, source.target_path);
+        if (!property)
             return Fail(Concat(where, ": animating \"", source.target_path, "\" is not supported"));
-        channel.property = property->second;
-        const std::map<std::string, Channel::Interpolation> interpolations = {
-            {"", Channel::Interpolation::Linear},
-            {"LINEAR", Channel::Interpolation::Linear},
-            {"STEP", Channel::Interpolation::Step},
-            {"CUBICSPLINE", Channel::Interpolation::CubicSpline}};
-        const auto interpolation = interpolations.find(sampler.interpolation);
-        if (interpolation == interpolations.end())
+        const auto interpolation = Named(kInterpolations, sampler.interpolation);
+        if (!interpolation)
             return Fail(Concat(where, ": unknown interpolation \"", sampler.interpolation, "\""));
-        channel.interpolation = interpolation->second;
+        channel.property = *property;
+        channel.interpolation = *interpolation;
 
         for (const Vec4 time : Floats(sampler.input, 1, where + " times")) channel.times.push_back(time.x);
         const bool isRotation = channel.property == Channel::Property::Rotation;

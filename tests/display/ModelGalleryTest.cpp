@@ -1,12 +1,10 @@
 #include <glm/gtc/quaternion.hpp>
 
-#include "app/Window.h"
-#include "app/gl/Renderer.h"
 #include "engine/assets/ModelAsset.h"
 #include "game/board/SkinColor.h"
 #include "game/board/TileGrid.h"
 #include "game/scenes/Stage.h"
-#include "tests/support/GameTest.h"
+#include "tests/display/DisplayTest.h"
 
 namespace test {
 namespace {
@@ -15,15 +13,8 @@ constexpr std::uint32_t kPalette[] = {0xFF5672, 0x3584FF, 0xFFCB2E, 0x2FD49A,
                                       0xFF8A2B, 0x8655F0, 0x35D3E8, 0xF0428F};
 
 /// The authored models as the game's camera and light show them, for a person to look at.
-class Gallery : public GameTest {
+class Gallery : public DisplayTest {
 protected:
-    void SetUp() override {
-        auto opened = app::Window::Open({540, 960}, false);
-        ASSERT_TRUE(opened) << opened.error();
-        window = std::move(*opened);
-        renderer = std::move(*app::Renderer::Create());
-    }
-
     /// A camera like the game's, `distance` away from the middle of the floor.
     Camera* Stage(float distance) {
         Camera* camera = AddCameraAndLight();
@@ -31,18 +22,6 @@ protected:
         AddBackgroundPlane(Material::Gradient(Color::Rgb(0x6F7BF7), Color::Rgb(0x8FD8F5)));
         return camera;
     }
-
-    Bitmap Shoot(const std::string& name) {
-        renderer->Draw();
-        Bitmap picture = renderer->Capture();
-        EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR});
-        std::filesystem::create_directories(SCREENSHOT_DIR);
-        EXPECT_TRUE(picture.WritePng(std::filesystem::path(SCREENSHOT_DIR) / (name + ".png")));
-        return picture;
-    }
-
-    std::unique_ptr<app::Window> window;
-    std::unique_ptr<app::Renderer> renderer;
 };
 
 /// Near in hue and not grey: the cube's colour shows through whatever the skin does with it.
@@ -76,7 +55,7 @@ TEST_F(Gallery, EveryCubeSkinShowsTheColourItIsGiven) {
         PaintSkin(*skin->GetComponent<MeshRenderer>(), Material::Lit(color, 0.6f));
         tops.emplace_back(at, color);
     }
-    const Bitmap picture = Shoot("cube-skins");
+    Shoot("cube-skins");
     for (std::size_t index = 0; index < tops.size(); ++index) {
         const auto& [at, color] = tops[index];
         const Vec3 point = camera->WorldToScreenPoint(at);

@@ -1,22 +1,14 @@
-#include "app/Window.h"
-#include "app/gl/Renderer.h"
 #include "engine/assets/Resources.h"
 #include "engine/platform/Screen.h"
 #include "game/root/Localization.h"
 #include "game/root/SaveProblemNotice.h"
 #include "game/scenes/Theme.h"
 #include "sdk/SimulatedAdScreen.h"
-#include "tests/support/GameTest.h"
+#include "tests/display/DisplayTest.h"
 #include "tests/support/RunProgram.h"
 
 namespace test {
 namespace {
-
-/// The pictures are kept in the build folder, for a person to look at.
-std::filesystem::path ScreenshotFile(const std::string& name) {
-    std::filesystem::create_directories(SCREENSHOT_DIR);
-    return std::filesystem::path(SCREENSHOT_DIR) / (name + ".png");
-}
 
 bool Resembles(Color a, Color b) {
     return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) < 0.12f;
@@ -53,29 +45,16 @@ TEST(Showcase, IsDrawnByTheProgramEvenWithoutSound) {
     }
 }
 
-class Screens : public GameTest {
+class Screens : public DisplayTest {
 protected:
     void SetUp() override {
-        auto opened = app::Window::Open({540, 960}, false);
-        ASSERT_TRUE(opened) << opened.error();
-        window = std::move(*opened);
-        renderer = std::move(*app::Renderer::Create());
+        DisplayTest::SetUp();
         config = *Resources::Load<DebugRemoteConfigData>("RemoteConfig");
-    }
-    void Shoot(const std::string& name) {
-        renderer->Draw();
-        picture = renderer->Capture();
-        EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR});
-        EXPECT_TRUE(picture.WritePng(ScreenshotFile(name)));
     }
     float CoverageOf(const auto& widget, Color color) {
         const auto corners = widget->gameObject()->transform()->AsRect()->GetWorldCorners();
         return Coverage(picture, {corners[0], corners[2] - corners[0]}, color);
     }
-
-    std::unique_ptr<app::Window> window;
-    std::unique_ptr<app::Renderer> renderer;
-    Bitmap picture;
 };
 
 TEST_F(Screens, MidLevelEveryCubeIsDrawnWhereItStandsInItsColour) {
