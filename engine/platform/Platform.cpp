@@ -7,8 +7,8 @@ namespace {
 Platform* current = nullptr;
 }
 
-Platform::Platform(Clock& clock, Device& device, Haptics& haptics)
-    : clock(clock), device(device), haptics(haptics) {
+Platform::Platform(Clock& theClock, Device& theDevice, Haptics& theHaptics)
+    : clock(theClock), device(theDevice), haptics(theHaptics) {
     current = this;
 }
 

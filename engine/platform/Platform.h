@@ -33,7 +33,7 @@ public:
 /// Puts a machine's services within the game's reach for as long as it lives.
 class Platform {
 public:
-    Platform(Clock& clock, Device& device, Haptics& haptics);
+    Platform(Clock& theClock, Device& theDevice, Haptics& theHaptics);
     ~Platform();
     Platform(const Platform&) = delete;
 

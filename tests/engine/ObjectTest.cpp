@@ -9,7 +9,7 @@ namespace {
 std::string trace;
 
 struct Probe : Component {
-    explicit Probe(std::string tag = "") : tag(std::move(tag)) {}
+    explicit Probe(std::string name = "") : tag(std::move(name)) {}
     void Note(const char* callback) { trace += tag + callback + " "; }
     void Awake() override { Note("Awake"); }
     void OnEnable() override { Note("Enable"); }

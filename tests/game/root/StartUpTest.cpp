@@ -125,7 +125,7 @@ TEST_F(StartUp, ARemoteAnswerBeyondItsLimitsIsRefusedWholeAndTheDefaultsApply) {
                       std::string(depth, ']'), "}");
     };
     const std::string large =
-        R"({"CoinSystem": {"IsEnabled": true}, "Padding": ")" + std::string(2 << 20, 'x') + "\"}";
+        Concat(R"({"CoinSystem": {"IsEnabled": true}, "Padding": ")", std::string(2 << 20, 'x'), "\"}");
     const std::pair<std::string, const char*> cases[] = {
         {"not json", "answer.json: not valid JSON"},
         {nested(100'000), "nests deeper than 32 levels"},
