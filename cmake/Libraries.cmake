@@ -6,9 +6,14 @@ function(hueslide_sources variable)
   set(${variable} ${sources} PARENT_SCOPE)
 endfunction()
 
-# hueslide_library(<name>): a static library of the current folder, less its main.cpp.
+# hueslide_library(<name> [EXCLUDING <folder>...]): a static library of the current folder, less its main.cpp
+# and the folders that are libraries of their own.
 function(hueslide_library name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "EXCLUDING")
   hueslide_sources(sources ${CMAKE_CURRENT_SOURCE_DIR})
+  foreach(folder IN LISTS arg_EXCLUDING)
+    list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${folder}/")
+  endforeach()
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   hueslide_precompile(${name})

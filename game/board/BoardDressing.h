@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/board/MoveRules.h"
 #include "game/board/TileGrid.h"
+#include "game/rules/MoveRules.h"
 
 namespace game {
 

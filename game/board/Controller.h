@@ -2,7 +2,7 @@
 
 #include "engine/tween/Ease.h"
 #include "game/Prelude.h"
-#include "game/board/BoardTypes.h"
+#include "game/rules/BoardTypes.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TextMesh.h"
 #include "game/Prelude.h"
-#include "game/board/CubeState.h"
+#include "game/rules/CubeState.h"
 
 namespace game {
 

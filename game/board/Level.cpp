@@ -5,13 +5,13 @@
 #include "game/board/BoardDressing.h"
 #include "game/board/LevelManager.h"
 #include "game/board/SkinColor.h"
-#include "game/board/SpecialCubes.h"
 #include "game/meta/ChestRoomKeysManager.h"
 #include "game/root/PrefKeys.h"
 #include "game/root/R.h"
 #include "game/root/ReloadSceneSettings.h"
 #include "game/root/RemoteConfigLoader.h"
 #include "game/root/U.h"
+#include "game/rules/SpecialCubes.h"
 #include "game/screens/Leaderboard.h"
 
 namespace game {

@@ -2,9 +2,9 @@
 
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
-#include "game/board/LevelTemplate.h"
-#include "game/board/MoveRules.h"
 #include "game/board/TileGrid.h"
+#include "game/rules/LevelTemplate.h"
+#include "game/rules/MoveRules.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/board/Level.h"
-#include "game/board/MoveBudget.h"
-#include "game/board/SuperLevel.h"
+#include "game/rules/MoveBudget.h"
+#include "game/rules/SuperLevel.h"
 
 namespace game {
 

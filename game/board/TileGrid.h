@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/render/MeshRenderer.h"
-#include "game/board/Cell.h"
 #include "game/board/Cube.h"
+#include "game/rules/Cell.h"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 
 #include "engine/render/Material.h"
 #include "game/board/CubeSkin.h"
-#include "game/board/LevelLists.h"
 #include "game/root/BoardSkinData.h"
+#include "game/rules/LevelLists.h"
 
 namespace game {
 

@@ -2,10 +2,11 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/board/SuperLevel.h"
 #include "game/root/BoardSkinSave.h"
 #include "game/root/GameSettings.h"
 #include "game/root/Mode.h"
+#include "game/rules/SuperLevel.h"
+#include "game/rules/WinPayout.h"
 
 namespace game {
 
@@ -139,9 +140,8 @@ public:
 
     /// Swipe levels are reported to analytics from this number on, apart from the main levels.
     static constexpr int kSwipeLevelOffset = 90000;
-    static constexpr int kBossWinStars = 30;
-    /// In coin mode a won star is worth two crowns in the bank.
-    static constexpr int kCrownsPerStar = 2;
+    static constexpr int kBossWinStars = WinPayout::kBossWinStars;
+    static constexpr int kCrownsPerStar = WinPayout::kCrownsPerStar;
 
 protected:
     void Awake() override;

@@ -13,6 +13,7 @@
 #include "game/root/ReloadSceneSettings.h"
 #include "game/root/RemoteConfigLoader.h"
 #include "game/root/SoundManager.h"
+#include "game/rules/StarRules.h"
 #include "game/screens/UIManager.h"
 #include "sdk/Brindlecore.h"
 
@@ -65,10 +66,8 @@ void R::WinSortBoard() {
     Log::Info("SCORE : ", moves);
     Log::Info("nbMoves3Star : ", levelManager->nbMoves3Star);
     Log::Info("nbMoves2Star : ", levelManager->nbMoves2Star);
-    const int fewestStars = RemoteConfigLoader::CoinSystem.IsEnabled ? 1 : 0;
-    const int stars = moves <= levelManager->nbMoves3Star   ? 3
-                      : moves <= levelManager->nbMoves2Star ? 2
-                                                            : fewestStars;
+    const int stars = StarsForMoves(moves, levelManager->nbMoves3Star, levelManager->nbMoves2Star,
+                                    RemoteConfigLoader::CoinSystem.IsEnabled);
     StartSequence(AnimWin(stars, BankWin(stars)));
     Brindlecore::OnGameFinished(true, levelManager->MovesLeft(), LevelName());
 }
@@ -80,7 +79,7 @@ void R::WinSwipeBoard() {
     const int moves = levelManager->moveCount;
     // Unlike the main mode, a star here takes beating the count, not meeting it.
     const auto* board = dynamic_cast<const LevelSwipe*>(levelManager->level.get());
-    const int stars = board ? 1 + (moves < board->nbMoves3Star) + (moves < board->nbMoves2Star) : 1;
+    const int stars = board ? SwipeStarsForMoves(moves, board->nbMoves3Star, board->nbMoves2Star) : 1;
     StartSequence(AnimWin(standsForBoss ? 0 : stars, BankWin(standsForBoss ? 0 : stars)));
     Brindlecore::OnGameFinished(true, levelManager->MovesLeft(),
                                 standsForBoss ? std::to_string(CurrentLevel()) : LevelName());

@@ -9,6 +9,7 @@
 #include "game/root/R.h"
 #include "game/root/ReloadSceneSettings.h"
 #include "game/root/RemoteConfigLoader.h"
+#include "game/rules/SkinUnlocks.h"
 
 namespace game {
 namespace {
@@ -62,8 +63,8 @@ void R::ReadProgress() {
     currency = Prefs::GetInt(keys::kCurrency);
 
     const int skin = Prefs::GetInt(keys::kSkin);
-    const bool exists = skin >= 0 && skin < std::ssize(settings->skins);
-    if (exists && skin <= m_Bank / settings->unlockSkinEveryXStars) currentSkin = skin;
+    if (IsSkinEarned(skin, m_Bank, settings->unlockSkinEveryXStars, std::ssize(settings->skins)))
+        currentSkin = skin;
 }
 
 void R::Update() {
@@ -104,12 +105,12 @@ void R::AddCurrency(int value, bool /*animate*/, float /*delayBeforeAnimation*/)
 }
 
 int R::WinStarReward() const {
-    return levelManager->currentSuperLevel.isBoss ? kBossWinStars : levelManager->MovesLeft();
+    return WinPayout::StarReward(levelManager->currentSuperLevel.isBoss, levelManager->MovesLeft());
 }
 
 int R::CoinsForWin(int stars) const {
-    const int coins[] = {0, settings->coinsWon1Star, settings->coinsWon2Star, settings->coinsWon3Star};
-    return coins[std::clamp(stars, 0, 3)];
+    return WinPayout::Coins(stars,
+                            {settings->coinsWon1Star, settings->coinsWon2Star, settings->coinsWon3Star});
 }
 
 std::optional<int> R::BankWin(int stars) {
@@ -126,7 +127,7 @@ std::optional<int> R::BankWin(int stars) {
 void R::PayWinReward(int stars) {
     if (!RemoteConfigLoader::CoinSystem.IsEnabled) return AddStars(WinStarReward());
     AddCurrency(CoinsForWin(stars), false, 0);
-    AddStars(kCrownsPerStar * stars);
+    AddStars(WinPayout::Crowns(stars));
 }
 
 int R::StoreWonLevel(int stars) {
@@ -169,10 +170,11 @@ bool R::IsSkinUnlocked(int index) const {
 }
 
 bool R::GetAmountOfStarsToUnlockNextSkin(int& amount, int& skinID) const {
-    skinID = m_Bank / settings->unlockSkinEveryXStars + 1;
-    const bool exists = skinID < std::ssize(settings->skins);
-    amount = exists ? ClampToInt(std::int64_t{skinID} * settings->unlockSkinEveryXStars - m_Bank) : 0;
-    return exists;
+    const int step = settings->unlockSkinEveryXStars;
+    const std::optional<NextSkin> next = NextSkinToUnlock(m_Bank, step, std::ssize(settings->skins));
+    skinID = next ? next->skinID : SkinReachedByBank(m_Bank, step) + 1;
+    amount = next ? next->starsMissing : 0;
+    return next.has_value();
 }
 
 void R::SetCurrentBoardSkin(int index) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/board/LevelLists.h"
-#include "game/board/LevelTemplate.h"
+#include "game/rules/LevelLists.h"
+#include "game/rules/LevelTemplate.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/board/Cell.h"
+#include "game/rules/Cell.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/board/CubeState.h"
+#include "game/rules/CubeState.h"
 
 namespace game {
 

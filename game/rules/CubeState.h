@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "game/board/BoardTypes.h"
+#include "game/rules/BoardTypes.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
-#include "game/board/LevelLists.h"
+#include "game/rules/LevelLists.h"
 
 #include "engine/assets/Resources.h"
-#include "game/board/LevelTemplate.h"
+#include "game/rules/LevelTemplate.h"
 
 namespace game {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/assets/JsonNode.h"
-#include "game/Prelude.h"
+#include "game/rules/Prelude.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/board/LevelTemplate.h"
+#include "game/rules/LevelTemplate.h"
 
 #include "engine/assets/Resources.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/assets/JsonNode.h"
-#include "game/Prelude.h"
-#include "game/board/Cell.h"
+#include "game/rules/Cell.h"
+#include "game/rules/Prelude.h"
 
 namespace game {
 

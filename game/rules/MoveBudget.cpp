@@ -1,4 +1,4 @@
-#include "game/board/MoveBudget.h"
+#include "game/rules/MoveBudget.h"
 
 namespace game {
 namespace {

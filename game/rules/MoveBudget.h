@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/board/LevelLists.h"
+#include "game/rules/LevelLists.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/board/Cell.h"
+#include "game/rules/Cell.h"
 
 namespace game {
 

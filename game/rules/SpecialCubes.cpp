@@ -1,4 +1,4 @@
-#include "game/board/SpecialCubes.h"
+#include "game/rules/SpecialCubes.h"
 
 #include "engine/core/Random.h"
 

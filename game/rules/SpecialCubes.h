@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "game/board/CubeState.h"
+#include "game/rules/CubeState.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/board/SuperLevel.h"
+#include "game/rules/SuperLevel.h"
 
 #include "engine/core/Random.h"
 

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "game/board/BoardTypes.h"
 #include "game/root/Mode.h"
+#include "game/rules/BoardTypes.h"
+#include "game/rules/WinPayout.h"
 #include "game/screens/HudWidgets.h"
 
 namespace game {
@@ -115,8 +116,8 @@ public:
 protected:
     static constexpr char kShowingBankTweenId[] = "ShowingBank";
     static constexpr char kBetterThanTweenId[] = "TweenBetterThan";
-    static constexpr int kStarsPerBossUnit = 5;
-    static constexpr int kBossUnits = 6;
+    static constexpr int kStarsPerBossUnit = WinPayout::kStarsPerBossUnit;
+    static constexpr int kBossUnits = WinPayout::kBossUnits;
 
     void LateUpdate() override;
     virtual Sequence AnimTimerThan(int v);

@@ -9,6 +9,7 @@
 #include "game/root/R.h"
 #include "game/root/SoundManager.h"
 #include "game/root/U.h"
+#include "game/rules/WinFigures.h"
 #include "game/screens/UIManager.h"
 
 namespace game {
@@ -57,17 +58,6 @@ void FillGauge(Transform* gauge, float delay) {
         .SetEase(Ease::Linear)
         .SetDelay(delay)
         .OnComplete([gauge] { TweenPunchScale(gauge->parent(), Vec3(0.3f), kGaugeSeconds, 1, 0.5f); });
-}
-
-const char* RatingForMovesLeft(int moves) {
-    if (IsBoss() || moves >= 8) return "Feedback.Awesome";
-    return moves >= 4 ? "Feedback.Great" : moves >= 1 ? "Feedback.Good" : "Feedback.GoodEnough";
-}
-
-const char* RatingForStars(int stars) {
-    constexpr const char* kRatings[] = {"Feedback.GoodEnough", "Feedback.Good", "Feedback.Great",
-                                        "Feedback.Perfect"};
-    return IsBoss() ? "Feedback.Awesome" : kRatings[stars];
 }
 
 }  // namespace
@@ -191,7 +181,7 @@ Sequence UIManager::AnimStarsWon(int stars, Transform* parent, Transform* animTo
         totalStarsTextwin->text = std::to_string(shownTotal += iconsPerUnit);
         co_await Wait(static_cast<float>(firstGroup + beat * kBetweenStarsSeconds - Time::time()));
     }
-    co_await AnimRating(RatingForMovesLeft(stars));
+    co_await AnimRating(RatingForMovesLeft(stars, IsBoss()));
 }
 
 Sequence UIManager::AnimCoinsWon(int stars, Transform* parent, Transform* animTo, bool isVideoDoubleBonus) {
@@ -211,7 +201,7 @@ Sequence UIManager::AnimCoinsWon(int stars, Transform* parent, Transform* animTo
                      [this](Transform* icon) { CompleteAnimCoin(icon, false); });
         if (coin % 2 == 0) co_await Wait(kBetweenCoinPairsSeconds);
     }
-    co_await AnimRating(RatingForStars(stars));
+    co_await AnimRating(RatingForStars(stars, IsBoss()));
 }
 
 Sequence UIManager::AnimRating(std::string key) {

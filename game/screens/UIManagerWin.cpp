@@ -1,5 +1,3 @@
-#include "engine/core/Random.h"
-#include "engine/core/Saturating.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/board/LevelManager.h"
 #include "game/modes/CalmoraManager.h"
@@ -8,6 +6,8 @@
 #include "game/root/R.h"
 #include "game/root/ReloadSceneSettings.h"
 #include "game/root/U.h"
+#include "game/rules/SkinUnlocks.h"
+#include "game/rules/WinFigures.h"
 #include "game/screens/UIManager.h"
 #include "sdk/Brindlecore.h"
 
@@ -67,7 +67,7 @@ void UIManager::PayCoins() {
     menuCurrency->transform()->localScale = CounterFrame()->localScale = Vec3(1);
     menuCurrency->Show();
 
-    starsAdding = R::kCrownsPerStar * score;
+    starsAdding = WinPayout::Crowns(score);
     crownBonus->text = Concat("+", starsAdding);
     nbMovesTextWin->text = std::to_string(remainingMoves);
     SetActive(menuWin->transform()->Find("StarGrp/Stars"), true);
@@ -85,7 +85,6 @@ int UIManager::StarReward() const {
 }
 
 void UIManager::PayStars() {
-    static_assert(kBossUnits * kStarsPerBossUnit == R::kBossWinStars, "the flight shows what the root banks");
     const bool isBoss = R::get->levelManager->currentSuperLevel.isBoss;
     SetActive(movesTextWin, !isBoss);
     nbMovesTextWin->text = isBoss ? "" : std::to_string(remainingMoves);
@@ -131,7 +130,7 @@ void UIManager::ShowWinFigures() {
         PopIn(coinBonus->transform(), 0.2f, 0, kFigureScale).SetDelay(0.75f);
     } else {
         TweenScale(BetterThan->transform(), kFigureScale, 0.2f);
-        StartSequence(AnimTimerThan(score * 30 + (score > 2 ? Random::Range(1, 10) : Random::Range(0, 29))));
+        StartSequence(AnimTimerThan(BetterThanPercent(score)));
     }
 }
 
@@ -150,11 +149,8 @@ Sequence UIManager::AnimPercentage(Text* line, int v, float finalScale, std::str
 
 std::optional<int> UIManager::NewlyEarnedSkin() const {
     const R& root = *R::get;
-    const int step = root.settings->unlockSkinEveryXStars;
-    const int skin = root.levelManager->scoreAtLevelBeginning / step + 1;
-    const bool earned = skin > 0 && skin < std::ssize(root.settings->skins) &&
-                        static_cast<std::int64_t>(root.m_Bank) >= std::int64_t{step} * skin;
-    return earned ? std::optional(skin) : std::nullopt;
+    return SkinEarnedSince(root.levelManager->scoreAtLevelBeginning, root.m_Bank,
+                           root.settings->unlockSkinEveryXStars, std::ssize(root.settings->skins));
 }
 
 void UIManager::OfferWinVideo() {
@@ -203,10 +199,10 @@ void UIManager::PayVideoMultiplier() {
 
     SetActive(movesTextWin, false);
     nbMovesTextWin->text.clear();
-    const int extra = SaturatingMultiply(StarReward(), kVideoMultipliers[m_RewardTypeDoubleRV] - 1);
+    const int extra = WinPayout::VideoExtra(StarReward(), kVideoMultipliers[m_RewardTypeDoubleRV]);
     R::get->AddStars(extra);
-    const bool isBoss = R::get->levelManager->currentSuperLevel.isBoss;
-    FlyStarsToPlayerRow(isBoss ? extra / kStarsPerBossUnit : extra, extra, true);
+    FlyStarsToPlayerRow(WinPayout::IconsFor(extra, R::get->levelManager->currentSuperLevel.isBoss), extra,
+                        true);
     SetActive(buttonDoubleStars, false);
 }
 
@@ -237,7 +233,7 @@ void UIManager::GoToSkinMenu() {
     R& root = *R::get;
     ReloadSceneSettings::showSkinMenuFromStart = true;
     R::CanSelectSkinWithoutRV = true;
-    const int reached = root.m_Bank / root.settings->unlockSkinEveryXStars;
+    const int reached = SkinReachedByBank(root.m_Bank, root.settings->unlockSkinEveryXStars);
     root.SetCurrentSkin(
         std::clamp<int>(shownSkinIndex_.value_or(reached), 0, root.settings->skins.size() - 1));
     if (Config::ShopRemoteConfig.RVToUnlock) root.UnlockSkin(root.currentSkin);

@@ -27,6 +27,11 @@ const std::vector<std::string> kObjectModel = {"engine/core/Component.h",    "en
                                                "engine/core/World.h",        "engine/core/Runtime.h",
                                                "engine/core/SceneManager.h", "engine/core/Transform.h"};
 
+/// The game's fixture; the rest of tests/support is the engine's, which the engine's and the SDK's tests
+/// link without the game.
+const std::vector<std::string> kGameFixture = {"tests/support/HeadlessGame", "tests/support/GameTest",
+                                               "tests/support/BoardArt"};
+
 std::optional<std::string> ProjectViolation(const std::string& file, const std::string& included) {
     const auto refuse = [&](const std::string& why) {
         return std::optional(file + " includes " + included + ": " + why);
@@ -49,6 +54,9 @@ std::optional<std::string> ProjectViolation(const std::string& file, const std::
     } else if (StartsWith(file, "app/")) {
         if (StartsWithAny(included, {"tools/", "tests/", "bench/"}))
             return refuse("the game ships without them");
+    } else if (StartsWith(file, "tests/support/") && !StartsWithAny(file, kGameFixture)) {
+        if (!StartsWithAny(included, {"engine/", "tests/support/"}) || StartsWithAny(included, kGameFixture))
+            return refuse("the engine's fixture runs without the game");
     } else if (StartsWith(file, "tools/")) {
         if (StartsWithAny(included, {"app/", "tests/", "bench/"}))
             return refuse("the tools run headless, without the desktop front end");

@@ -54,6 +54,11 @@ TEST(Layers, RefuseWhatPointsTheWrongWay) {
         {"tools/levels/Solver.cpp", "app/App.h", false, false},
         {"tools/soak/SoakLaunch.cpp", "game/scenes/Scenes.h", false, true},
         {"tests/game/root/RootTest.cpp", "game/scenes/Stage.h", false, true},
+        {"tests/support/HeadlessEngine.h", "engine/core/Runtime.h", false, true},
+        {"tests/support/HeadlessEngine.h", "game/root/R.h", false, false},
+        {"tests/support/EngineTest.h", "tests/support/GameTest.h", false, false},
+        {"tests/support/GameTest.h", "tests/support/EngineTest.h", false, true},
+        {"tests/support/HeadlessGame.cpp", "game/scenes/Scenes.h", false, true},
         {"bench/RenderBench.cpp", "app/gl/Renderer.h", false, true},
     };
     for (const Case& c : cases) {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/board/LevelTemplate.h"
+#include "game/rules/LevelTemplate.h"
 
 namespace test {
 

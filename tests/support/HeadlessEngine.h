@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/audio/RecordingAudioBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/World.h"
 #include "engine/platform/Fakes.h"
+#include "tests/support/RecordingAudioBackend.h"
 #include "tests/support/TempDir.h"
 
 namespace test {

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "game/board/LevelTemplate.h"
-#include "game/board/MoveRules.h"
+#include "game/rules/LevelTemplate.h"
+#include "game/rules/MoveRules.h"
 
 namespace tools {
 

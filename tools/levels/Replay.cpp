@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Random.h"
-#include "game/board/SpecialCubes.h"
+#include "game/rules/SpecialCubes.h"
 #include "tools/levels/Puzzle.h"
 
 namespace tools {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/board/LevelTemplate.h"
+#include "game/rules/LevelTemplate.h"
 
 namespace tools {
 

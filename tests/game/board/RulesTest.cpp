@@ -1,6 +1,6 @@
 #include <nlohmann/json.hpp>
 
-#include "game/board/SpecialCubes.h"
+#include "game/rules/SpecialCubes.h"
 #include "tests/support/GameTest.h"
 
 namespace test {
