@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/RunState.h"
 #include "engine/ui/Canvas.h"
 
 namespace sdk {
@@ -9,6 +10,7 @@ class Debugger {
 public:
     /// Raised with true when the panel is shown and false when it is hidden.
     static inline engine::Event<bool> panelVisibilityChanged;
+    static inline const engine::RunState::Reset runScoped_ = engine::RunState::Keep(panelVisibilityChanged);
 
     /// Made on first use, hidden, and kept across scene loads.
     static engine::Canvas* canvas();

@@ -2,12 +2,15 @@
 
 #include <memory>
 
+#include "engine/core/RunState.h"
+
 namespace game {
 
 // What the rest of the game asks of the events on the map's nodes. The map places none yet.
 
 struct SagaMapEvent {
     static inline bool HasEventBeenUsedOnce = false;
+    static inline const engine::RunState::Reset runScoped_ = engine::RunState::Keep(HasEventBeenUsedOnce);
 
     virtual ~SagaMapEvent() = default;
 };
@@ -20,6 +23,7 @@ struct SMEvent_Harder : SagaMapEvent {
 struct SagaMapEventManager {
     /// Survives scene loads.
     static inline std::shared_ptr<SagaMapEvent> CurrentSagaMapEvent;
+    static inline const engine::RunState::Reset runScoped_ = engine::RunState::Keep(CurrentSagaMapEvent);
 
     static bool IsHarderLevelActive() {
         const auto* harder = dynamic_cast<const SMEvent_Harder*>(CurrentSagaMapEvent.get());

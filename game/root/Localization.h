@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/RunState.h"
 #include "game/Prelude.h"
 
 namespace game {
@@ -23,6 +24,8 @@ public:
     static void TranslateAll();
     /// Drops the table; the next use loads it again.
     static void Dispose();
+    static inline const RunState::Reset runScoped_ = RunState::Keep(forcedLanguage, languageChanged);
+    static inline const RunState::Reset tableDropped_ = RunState::Register(&Dispose);
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/RunState.h"
 #include "game/Prelude.h"
 
 namespace game {
@@ -9,6 +10,7 @@ namespace game {
 class PlayerTypeTracker : public Component {
 public:
     static inline Event<int> OnFsDisplayed;
+    static inline const RunState::Reset runScoped_ = RunState::Keep(OnFsDisplayed);
 
     /// Makes the run's tracker and balancer unless they exist. Call it once the configuration is loaded.
     static void EnsureExists();

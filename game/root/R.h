@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/RunState.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/root/BoardSkinSave.h"
@@ -34,6 +35,8 @@ public:
     static inline bool CanSelectSkinWithoutRV = false;
     /// True for every board won, false for every level lost.
     static inline Event<bool> OnGameEnd;
+    static inline const RunState::Reset runScoped_ =
+        RunState::Keep(restartLevel, restartLevelSL, restartLevelSwipe, CanSelectSkinWithoutRV, OnGameEnd);
 
     Event<> OnCubeCollectedChanged;
     Event<> OnMoneyChanged;

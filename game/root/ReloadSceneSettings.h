@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/RunState.h"
 #include "game/rules/LevelLists.h"
 #include "game/rules/LevelTemplate.h"
 
@@ -21,14 +22,12 @@ public:
     static inline bool showBoardMenuFromStart = false;
     static inline std::vector<LevelTemplatePtr> usableSwipeLevels;
 
+    static inline const RunState::Reset runScoped_ = RunState::Keep(
+        currentPackID, currentLevelID, superLevelStringsUsableThisRound, levelsWithoutBonusCubeInARow,
+        clickedHomeAfterWinningLevel, showSkinMenuFromStart, showBoardMenuFromStart, usableSwipeLevels);
+
     /// Back to the values of a fresh launch.
-    static void Reset() {
-        currentPackID.clear();
-        currentLevelID = levelsWithoutBonusCubeInARow = 0;
-        superLevelStringsUsableThisRound.reset();
-        clickedHomeAfterWinningLevel = showSkinMenuFromStart = showBoardMenuFromStart = false;
-        usableSwipeLevels.clear();
-    }
+    static void Reset() { runScoped_(); }
 };
 
 }  // namespace game

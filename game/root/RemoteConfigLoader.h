@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/RunState.h"
 #include "game/root/RemoteRecords.h"
 
 // Each record is a member of the same name in three places; this list keeps them in step.
@@ -33,6 +34,7 @@ void from_json(const JsonNode& node, DebugRemoteConfigData& data);
 /// cannot write them: `RemoteConfigLoader::LevelPack.IsEnabled`.
 class RemoteConfigLoader : public Component {
     static inline DebugRemoteConfigData records_;
+    static inline const RunState::Reset runScoped_ = RunState::Keep(records_);
 
 public:
 #define RECORD(Name) static inline const game::Name& Name = records_.Name;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/RunState.h"
 #include "game/Prelude.h"
 
 namespace game {
@@ -10,6 +11,7 @@ enum class RvState { IGNORED, WATCHED, CANCELLED_BEFORE_END };
 class RvOpportunity {
 public:
     static inline Event<RvState> OnRvOpportunity;
+    static inline const RunState::Reset runScoped_ = RunState::Keep(OnRvOpportunity);
 
     void Watched() const { OnRvOpportunity.Invoke(RvState::WATCHED); }
     void Cancelled() const { OnRvOpportunity.Invoke(RvState::CANCELLED_BEFORE_END); }

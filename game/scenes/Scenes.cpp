@@ -1,32 +1,14 @@
 #include "game/scenes/Scenes.h"
 
 #include "engine/assets/Resources.h"
+#include "engine/core/RunState.h"
 #include "engine/core/SceneManager.h"
-#include "game/modes/SagaMapEvent.h"
-#include "game/root/Localization.h"
-#include "game/root/R.h"
-#include "game/root/ReloadSceneSettings.h"
-#include "game/root/RemoteConfigLoader.h"
 #include "game/root/SceneNames.h"
 
 namespace game {
-namespace {
-
-void ResetRunState() {
-    R::restartLevel = R::CanSelectSkinWithoutRV = false;
-    R::restartLevelSL = {};
-    R::restartLevelSwipe = 0;
-    ReloadSceneSettings::Reset();
-    RemoteConfigLoader::Use({});
-    Localization::Dispose();
-    SagaMapEvent::HasEventBeenUsedOnce = false;
-    SagaMapEventManager::CurrentSagaMapEvent.reset();
-}
-
-}  // namespace
 
 std::shared_ptr<GameSettings> PrepareRun(const LaunchOptions& options) {
-    ResetRunState();
+    RunState::ResetAll();
     const auto settings = Resources::Load<GameSettings>(GameSettings::kAssetPath);
     if (!settings) return nullptr;
     // In the order of their build indexes.

@@ -1,0 +1,74 @@
+#include "game/modes/CalmoraManager.h"
+#include "game/modes/SagaMapEvent.h"
+#include "game/root/Localization.h"
+#include "game/root/PlayerTypeTracker.h"
+#include "game/root/ReloadSceneSettings.h"
+#include "game/root/RemoteConfigLoader.h"
+#include "game/root/RvOpportunity.h"
+#include "sdk/Debugger.h"
+#include "tests/support/GameTest.h"
+
+namespace test {
+namespace {
+
+using Settings = ReloadSceneSettings;
+
+class RunScopedState : public GameTest {};
+
+TEST_F(RunScopedState, ARelaunchPutsEveryStaticThatOutlivesAScenesBackAsALaunchHasIt) {
+    LoadMain();
+    R::restartLevel = R::CanSelectSkinWithoutRV = true;
+    R::restartLevelSL = manager().currentSuperLevel;
+    R::restartLevelSwipe = 4;
+    Settings::currentPackID = "Pack2";
+    Settings::currentLevelID = 3;
+    Settings::superLevelStringsUsableThisRound = std::make_shared<std::vector<LevelsPoolString>>(2);
+    Settings::levelsWithoutBonusCubeInARow = 5;
+    Settings::clickedHomeAfterWinningLevel = Settings::showSkinMenuFromStart = true;
+    Settings::showBoardMenuFromStart = true;
+    Settings::usableSwipeLevels = manager().currentSuperLevel.listLevels;
+    DebugRemoteConfigData records;
+    records.CoinSystem.IsEnabled = records.LevelPack.IsEnabled = true;
+    RemoteConfigLoader::Use(records);
+    Localization::forcedLanguage = "JA";
+    EXPECT_EQ(Localization::LanguageCode(), "JA");
+    SagaMapEvent::HasEventBeenUsedOnce = true;
+    SagaMapEventManager::CurrentSagaMapEvent = std::make_shared<SMEvent_Harder>();
+    CalmoraSave::PaintCollected = 7;
+
+    int heard = 0;
+    R::OnGameEnd.Add([&](bool) { ++heard; });
+    RvOpportunity::OnRvOpportunity.Add([&](RvState) { ++heard; });
+    PlayerTypeTracker::OnFsDisplayed.Add([&](int) { ++heard; });
+    Localization::languageChanged.Add([&] { ++heard; });
+    sdk::Debugger::panelVisibilityChanged.Add([&](bool) { ++heard; });
+
+    Relaunch();
+
+    EXPECT_FALSE(R::restartLevel);
+    EXPECT_FALSE(R::CanSelectSkinWithoutRV);
+    EXPECT_TRUE(R::restartLevelSL.listLevels.empty());
+    EXPECT_EQ(R::restartLevelSwipe, 0);
+    EXPECT_EQ(Settings::currentPackID, "");
+    EXPECT_EQ(Settings::currentLevelID, 0);
+    EXPECT_EQ(Settings::superLevelStringsUsableThisRound, nullptr);
+    EXPECT_EQ(Settings::levelsWithoutBonusCubeInARow, 0);
+    EXPECT_FALSE(Settings::clickedHomeAfterWinningLevel || Settings::showSkinMenuFromStart ||
+                 Settings::showBoardMenuFromStart);
+    EXPECT_THAT(Settings::usableSwipeLevels, IsEmpty());
+    EXPECT_FALSE(RemoteConfigLoader::CoinSystem.IsEnabled || RemoteConfigLoader::LevelPack.IsEnabled);
+    EXPECT_EQ(Localization::forcedLanguage, "");
+    EXPECT_FALSE(SagaMapEvent::HasEventBeenUsedOnce);
+    EXPECT_EQ(SagaMapEventManager::CurrentSagaMapEvent, nullptr);
+    EXPECT_EQ(CalmoraSave::PaintCollected, 0);
+
+    R::OnGameEnd.Invoke(true);
+    RvOpportunity{}.Watched();
+    PlayerTypeTracker::OnFsDisplayed.Invoke(1);
+    Localization::languageChanged.Invoke();
+    sdk::Debugger::panelVisibilityChanged.Invoke(true);
+    EXPECT_EQ(heard, 0) << "a handler of the last run was kept";
+}
+
+}  // namespace
+}  // namespace test
