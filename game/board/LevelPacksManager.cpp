@@ -4,6 +4,7 @@
 #include "game/root/PrefKeys.h"
 #include "game/root/R.h"
 #include "game/root/ReloadSceneSettings.h"
+#include "game/rules/LevelNumbers.h"
 
 namespace game {
 
@@ -48,11 +49,11 @@ int LevelPacksManager::GetPackNumber(const std::string& packID) const {
 }
 
 int LevelPacksManager::GetLevelNumber(const std::string& packID, int superLevelID) const {
-    return superLevelID + GetPackNumber(packID) * LevelPackData::kMaxSuperLevels;
+    return game::PackLevelNumber(GetPackNumber(packID), superLevelID);
 }
 
 std::string LevelPacksManager::GetLevelID(const std::string& packID, int superLevelID) const {
-    return Concat("Level-", GetPack(packID).ID, "-", superLevelID);
+    return PackLevelName(GetPack(packID).ID, superLevelID);
 }
 
 void LevelPacksManager::EnsureCurrentLevelExists() const {

@@ -6,6 +6,7 @@
 #include "game/root/BoardSkinSave.h"
 #include "game/root/GameSettings.h"
 #include "game/root/Mode.h"
+#include "game/rules/LevelNumbers.h"
 #include "game/rules/SuperLevel.h"
 #include "game/rules/WinPayout.h"
 
@@ -142,7 +143,7 @@ public:
     void ResetPlayerPrefs();
 
     /// Swipe levels are reported to analytics from this number on, apart from the main levels.
-    static constexpr int kSwipeLevelOffset = 90000;
+    static constexpr int kSwipeLevelOffset = game::kSwipeLevelOffset;
     static constexpr int kBossWinStars = WinPayout::kBossWinStars;
     static constexpr int kCrownsPerStar = WinPayout::kCrownsPerStar;
 

@@ -30,7 +30,7 @@ constexpr float kBeforeMoreMovesSeconds = 0.5f;
 }  // namespace
 
 std::string R::LevelName() const {
-    if (mode != Mode::SORT) return std::to_string(swipeLevel + kSwipeLevelOffset);
+    if (mode != Mode::SORT) return std::to_string(SwipeLevelNumber(swipeLevel));
     if (!RemoteConfigLoader::LevelPack.IsEnabled) return std::to_string(CurrentLevel());
     return levelPacksManager->GetLevelID(ReloadSceneSettings::currentPackID,
                                          ReloadSceneSettings::currentLevelID);

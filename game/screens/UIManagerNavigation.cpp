@@ -30,7 +30,7 @@ void LoadMap() {
 
 void ReportAbandoned() {
     const R& root = *R::get;
-    const int level = root.mode == Mode::SORT ? root.CurrentLevel() : root.swipeLevel + R::kSwipeLevelOffset;
+    const int level = root.mode == Mode::SORT ? root.CurrentLevel() : SwipeLevelNumber(root.swipeLevel);
     sdk::Brindlecore::OnGameFinished(false, root.levelManager->MovesLeft(), std::to_string(level));
 }
 
