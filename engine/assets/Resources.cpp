@@ -9,10 +9,16 @@ namespace fs = std::filesystem;
 
 fs::path chosenRoot;
 
-fs::path BesideExecutableOr(const char* name, const char* fallback) {
+/// The folder `name` beside the program or where an installation puts it beside the program's folder; else
+/// `fallback`, the build's own, for a program run where it was built.
+fs::path InstalledOr(const char* name, const char* fallback) {
     std::error_code error;
-    const fs::path beside = fs::read_symlink("/proc/self/exe", error).parent_path() / name;
-    return !error && fs::is_directory(beside, error) ? beside : fs::path(fallback);
+    const fs::path programFolder = fs::read_symlink("/proc/self/exe", error).parent_path();
+    if (error) return fallback;
+    for (const fs::path& folder : {programFolder / name, programFolder / HUESLIDE_INSTALLED_DATA / name}) {
+        if (fs::is_directory(folder, error)) return folder.lexically_normal();
+    }
+    return fallback;
 }
 
 bool IsFile(const fs::path& path) {
@@ -32,7 +38,7 @@ Result<std::string> ReadFile(const fs::path& file) {
 }
 
 const fs::path& Resources::root() {
-    static const fs::path defaultRoot = BesideExecutableOr("assets", HUESLIDE_SOURCE_ASSETS);
+    static const fs::path defaultRoot = InstalledOr("assets", HUESLIDE_SOURCE_ASSETS);
     return chosenRoot.empty() ? defaultRoot : chosenRoot;
 }
 
@@ -41,7 +47,7 @@ void Resources::SetRoot(fs::path root) {
 }
 
 fs::path Resources::Locate(const std::string& path, const std::string& extension) {
-    static const fs::path generatedRoot = BesideExecutableOr("generated", HUESLIDE_GENERATED_ASSETS);
+    static const fs::path generatedRoot = InstalledOr("generated", HUESLIDE_GENERATED_ASSETS);
     const fs::path relative = fs::path(path + extension).lexically_normal();
     if (relative.empty() || relative.is_absolute() || *relative.begin() == "..") return {};
     const fs::path authored = root() / relative;
