@@ -85,6 +85,7 @@ private:
     MaterialPtr MaterialOf(int index);
     std::shared_ptr<const Bitmap> PictureOf(int texture, const std::string& where);
     void ReadAnimation(const tinygltf::Animation& animation);
+    void ReadCamera(int index, ModelNode& node);
 
     /// The accessor's elements as up to four floats each; normalised integers are scaled into [0, 1] or
     /// [-1, 1]. Empty, with a fault, when it does not hold `components` numbers per element.
@@ -167,6 +168,7 @@ void GltfReader::ReadNode(int index, int depth) {
         if (source.scale.size() == 3) node.scale = Vec3(source.scale[0], source.scale[1], source.scale[2]);
     }
     if (source.mesh >= 0) node.mesh = MeshOf(source.mesh, node.materials);
+    if (source.camera >= 0) ReadCamera(source.camera, node);
     if (failed()) return;
 
     for (const int child : source.children) {
@@ -175,6 +177,17 @@ void GltfReader::ReadNode(int index, int depth) {
         if (failed()) return;
     }
     model_.nodes[own] = std::move(node);
+}
+
+// glTF's cameras look along their node's -z, which the mirroring turns into the engine's +z.
+void GltfReader::ReadCamera(int index, ModelNode& node) {
+    if (index >= std::ssize(gltf_.cameras)) return Fail(Concat("camera ", index, " does not exist"));
+    const tinygltf::Camera& camera = gltf_.cameras[index];
+    if (camera.type != "perspective") return;
+    const double degrees = glm::degrees(camera.perspective.yfov);
+    if (!(degrees > 0 && degrees < 180))
+        return Fail(Concat("camera of node \"", node.name, "\": its field of view is not an angle"));
+    node.fieldOfView = static_cast<float>(degrees);
 }
 
 std::shared_ptr<const Mesh> GltfReader::MeshOf(int index, std::vector<MaterialPtr>& materials) {

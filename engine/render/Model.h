@@ -30,6 +30,9 @@ struct ModelNode {
     std::vector<int> children;
     /// On a top-level node: the clips that move nothing outside it, their targets named from it.
     ModelClips clips;
+    /// On a node that frames the model, as a camera looking along the node's z would: its vertical field
+    /// of view in degrees. 0 on every other node.
+    float fieldOfView = 0;
 };
 
 /// An authored 3D model: a tree of nodes with meshes and materials, and clips that move the nodes. A

@@ -126,6 +126,40 @@ TEST_F(Models, OfSeveralTopLevelNodesBuildWholeOrOneByOne) {
     EXPECT_THAT(log.errors, ElementsAre(HasSubstr(".glb: no top-level node \"Lid\"")));
 }
 
+TEST_F(Models, KeepTheFieldOfViewOfTheirCamerasLookingAlongZ) {
+    GltfBuilder builder = ChestModel();
+    // Tipped 30 degrees down from looking along glTF's -z, which is the engine's +z.
+    builder.gltf["nodes"].push_back(
+        {{"name", "Camera"},
+         {"camera", 0},
+         {"translation", {0, 5, 10}},
+         {"rotation", {-std::sin(glm::radians(15.0f)), 0, 0, std::cos(glm::radians(15.0f))}}});
+    builder.gltf["nodes"].push_back({{"name", "Flat"}, {"camera", 1}});
+    builder.gltf["scenes"][0]["nodes"] = {0, 2, 3};
+    builder.gltf["cameras"] = {{{"type", "perspective"}, {"perspective", {{"yfov", 0.6}, {"znear", 0.1}}}},
+                               {{"type", "orthographic"},
+                                {"orthographic", {{"xmag", 1}, {"ymag", 1}, {"znear", 0.1}, {"zfar", 9}}}}};
+    const auto model = Resources::Load<Model>(Write(builder.Glb()));
+    ASSERT_TRUE(model) << testing::PrintToString(log.errors);
+    const ModelNode& camera = model->nodes[model->roots[1]];
+    EXPECT_NEAR(camera.fieldOfView, glm::degrees(0.6f), 1e-4f);
+    EXPECT_THAT(camera.position, IsNear(Vec3(0, 5, -10)));
+    EXPECT_THAT(camera.rotation * Vec3(0, 0, 1), IsNear(Vec3(0, -0.5f, std::sqrt(0.75f))))
+        << "looks down towards the model";
+    EXPECT_EQ(model->nodes[model->roots[0]].fieldOfView, 0);
+    EXPECT_EQ(model->nodes[model->roots[2]].fieldOfView, 0) << "only perspective cameras frame a model";
+
+    for (const double yfov : {0.0, 3.5}) {
+        builder.gltf["cameras"][0]["perspective"]["yfov"] = yfov;
+        EXPECT_FALSE(Resources::Load<Model>(Write(builder.Glb())));
+        EXPECT_THAT(std::exchange(log.errors, {}),
+                    ElementsAre(HasSubstr("camera of node \"Camera\": its field of view is not an angle")));
+    }
+    builder.gltf["nodes"][2]["camera"] = 7;
+    EXPECT_FALSE(Resources::Load<Model>(Write(builder.Glb())));
+    EXPECT_THAT(log.errors, ElementsAre(HasSubstr("camera 7 does not exist")));
+}
+
 TEST_F(Models, ThatAreMissingOrMalformedAreRefusedWithTheFileAndTheFault) {
     const auto edited = [](const std::function<void(json&)>& edit) {
         GltfBuilder builder = ChestModel();
