@@ -3,6 +3,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Random.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/GltfBuilder.h"
 #include "tools/levels/Checks.h"
 #include "tools/levels/Commands.h"
 #include "tools/levels/Puzzle.h"
@@ -135,6 +136,15 @@ TEST_F(LevelTool, CheckFindsModelsThatCannotDressTheGame) {
                                HasSubstr("boardSkins[1]: "), HasSubstr("no top-level node \"Nothing\""),
                                HasSubstr("boardSkins[2]: no picture \"Models/BoardSkins/None\""),
                                HasSubstr("boardSkins[3]: turns the pieces beside the board")));
+}
+
+TEST_F(LevelTool, CheckFindsFeatureModelsThatLackWhatTheirFeatureNeeds) {
+    temp.Write("Models/ChestRoom/ChestBest.glb", ChestModel().Glb());
+    std::filesystem::remove(Resources::Locate("Models/CubeShooter/Tower", ".glb"));
+    std::ostringstream report;
+    EXPECT_EQ(tools::CheckModels(report), 2) << report.str();
+    EXPECT_THAT(report.str(), testing::AllOf(HasSubstr("ChestBest.glb: node \"Chest\" has no clip \"Show\""),
+                                             HasSubstr("Tower.glb: no such file")));
 }
 
 TEST_F(LevelTool, CheckTextsFindsMissingKeysAndLanguages) {

@@ -5,6 +5,7 @@
 
 #include "engine/assets/ModelAsset.h"
 #include "engine/assets/Resources.h"
+#include "game/root/FeatureModels.h"
 #include "game/root/GameSettings.h"
 #include "game/root/Languages.h"
 #include "game/root/LocalizationData.h"
@@ -133,6 +134,13 @@ int CheckModels(std::ostream& out) {
         const Result<Model> model = ReadGlb(file);
         if (!model) findings.Fault(model.error());
         if (!model) unreadable.insert(file);
+    }
+    for (const models::ModelContract& contract : models::FeatureModels()) {
+        const fs::path file = Resources::Locate(contract.path, ".glb");
+        if (unreadable.contains(file)) continue;
+        const auto model = Resources::TryLoad<Model>(contract.path);
+        const std::string fault = model ? contract.faultIn(**model) : model.error();
+        if (!fault.empty()) findings.Fault(model ? file.string() + ": " : "", fault);
     }
     const auto settings = ReadJsonFile<GameSettings>(Resources::Locate(GameSettings::kAssetPath, ".json"));
     if (!settings) return findings.count();

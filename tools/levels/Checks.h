@@ -15,8 +15,9 @@ int CheckBoards(const std::filesystem::path& folder, std::ostream& out);
 /// one another in a level must be of one size: the camera is fitted to the first only.
 int CheckSettings(std::ostream& out);
 
-/// Every model under the assets root must load; a cube skin's model must be fit to be one; and every board
-/// skin's pictures and pieces must be there.
+/// Every model under the assets root must load; a cube skin's model must be fit to be one; every board
+/// skin's pictures and pieces must be there; and the chest room's, the shooter's, the paint mode's and the
+/// boosters' models must have what their features need.
 int CheckModels(std::ostream& out);
 
 /// Every row of the translation table must have all fifteen languages, and every key that the C++ sources

@@ -62,14 +62,17 @@ def color_slot(suffix="", shade=0xFFFFFF, **surface):
     return material(COLOR + ("." + suffix if suffix else ""), shade, **surface)
 
 
-def picture(name, size, shade):
-    """A square grey picture; `shade(u, v)` gives each pixel's brightness from 0 to 1."""
+def picture(name, size, shade, tint=0xFFFFFF):
+    """A square picture; `shade(u, v)` gives each pixel's brightness from 0 to 1, in grey or in `tint`
+    (a picture takes the place of its material's colour)."""
     image = bpy.data.images.new(name, size, size, alpha=False)
+    # A picture's pixels are stored as the screen shows them, not in linear light.
+    colour = [(tint >> shift & 255) / 255 for shift in (16, 8, 0)]
     pixels = []
     for y in range(size):
         for x in range(size):
             value = max(0.0, min(1.0, shade(x / size, y / size)))
-            pixels += (value, value, value, 1.0)
+            pixels += (value * colour[0], value * colour[1], value * colour[2], 1.0)
     image.pixels.foreach_set(pixels)
     image.pack()
     return image
@@ -233,6 +236,8 @@ def move_origin(obj, location):
 
 def parent(child, holder):
     """Hangs `child` under `holder`, keeping where it is in the world."""
+    # An object placed since Blender last looked still has its old matrix.
+    bpy.context.view_layer.update()
     child.parent = holder
     child.matrix_parent_inverse = holder.matrix_world.inverted()
     return child
@@ -245,17 +250,40 @@ def empty(name, location=(0, 0, 0)):
     return obj
 
 
-def export(relative_path):
-    """Writes the scene to assets/Models/<relative_path>.glb."""
-    return export_to(os.path.join(MODELS, relative_path + ".glb"))
+def camera(name, location, target, field_of_view):
+    """A camera looking from `location` at `target`, its `field_of_view` vertical, in degrees. Exported, it
+    is a node whose z axis looks where the camera does in the game, with that field of view."""
+    data = bpy.data.cameras.new(name)
+    data.sensor_fit = "VERTICAL"
+    data.angle = math.radians(field_of_view)
+    data.clip_start, data.clip_end = 0.3, 200
+    obj = bpy.data.objects.new(name, data)
+    bpy.context.collection.objects.link(obj)
+    obj.location = location
+    aim(obj, target, "-Z")
+    return obj
 
 
-def export_to(path):
+def aim(obj, target, axis):
+    """Turns `obj` so that its `axis` ("Y", "-Z") points at `target`, its z (or y) kept up."""
+    toward = Vector(target) - Vector(obj.location)
+    obj.rotation_mode = "XYZ"
+    obj.rotation_euler = toward.to_track_quat(axis, "Y" if axis.endswith("Z") else "Z").to_euler()
+    return obj
+
+
+def export(relative_path, cameras=False):
+    """Writes the scene to assets/Models/<relative_path>.glb; with `cameras`, its cameras as nodes that the
+    game reads the field of view of."""
+    return export_to(os.path.join(MODELS, relative_path + ".glb"), cameras)
+
+
+def export_to(path, cameras=False):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     bpy.context.view_layer.update()
     bpy.ops.export_scene.gltf(filepath=path, export_format="GLB", export_apply=True, export_yup=True,
                               export_texcoords=True, export_normals=True, export_colors=False,
-                              export_cameras=False, export_lights=False, export_extras=False,
+                              export_cameras=cameras, export_lights=False, export_extras=False,
                               export_animations=True, export_nla_strips=True)
     print("wrote", os.path.relpath(path, REPOSITORY))
     return path
