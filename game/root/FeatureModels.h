@@ -44,11 +44,11 @@ inline constexpr char kCamera[] = "Camera";
 /// A light node: it shines along its z.
 inline constexpr char kSun[] = "Sun";
 
-/// "House.Color0": an element's colour variant, a child of the element's node.
+/// The name of an element's colour variant, a child of the element's node: House.Color0 is the first.
 std::string ColorNodeName(std::string_view element, int index);
-/// "House.Default": the look of an element while it is locked, when it has one.
+/// The name of an element's look while it is locked, when it has one: House.Default.
 std::string DefaultNodeName(std::string_view element);
-/// "Models/Paint/Icons/House_0": the picture of a colour variant.
+/// The picture of a colour variant: Models/Paint/Icons/House_0 for the first.
 std::string ColorIconPath(std::string_view element, int index);
 /// The paint scene's elements, in unlock order.
 std::vector<const ModelNode*> CalmoraElements(const Model& scene);
