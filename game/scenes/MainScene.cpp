@@ -4,6 +4,7 @@
 #include "game/board/LevelManager.h"
 #include "game/boosters/PowerupManager.h"
 #include "game/scenes/Hud.h"
+#include "game/scenes/MetaUi.h"
 #include "game/scenes/Scenes.h"
 #include "game/scenes/Stage.h"
 
@@ -98,6 +99,7 @@ void BuildMainScene(const std::shared_ptr<GameSettings>& settings) {
     AddGameOverScreen(ui);
     AddCounters(ui);
     AddPopups(ui);
+    AddRewardAnimator(ui.transform(), ui.inGameToBank->transform()->AsRect());
 
     R* root = AddRoot(Mode::SORT, settings);
     root->powerupManager = powerups;

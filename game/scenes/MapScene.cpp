@@ -1,6 +1,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "game/root/SceneNames.h"
+#include "game/scenes/MetaUi.h"
 #include "game/scenes/Scenes.h"
 #include "game/scenes/Stage.h"
 #include "game/scenes/UiKit.h"
@@ -31,7 +32,7 @@ void BuildMapScene(const std::shared_ptr<GameSettings>& settings) {
 
     RectTransform* bank = AddElement(canvas->transform(), "Bank", {0, -130}, {320, 110}, anchor::kTop);
     AddRounded(bank, 55, theme::kGlass);
-    AddIcon(bank, "star", {-105, 0}, 90);
+    Image* bankIcon = AddIcon(bank, "star", {-105, 0}, 90);
     page->bankText = AddText(AddElement(bank, "Amount", {40, 0}, {180, 90}), "", 60);
 
     AddIcon(canvas->transform(), "logo", {0, 300}, 440);
@@ -40,6 +41,7 @@ void BuildMapScene(const std::shared_ptr<GameSettings>& settings) {
     AddRaisedButton(AddElement(canvas->transform(), "PlayButton", {0, -380}, {620, 190}), theme::kGreen,
                     "play", "Generic.Play", [] { SceneManager::LoadScene(scenes::kMain); });
 
+    AddRewardAnimator(canvas->transform(), bankIcon->rectTransform());
     AddRoot(Mode::MAP, settings)->mainMenu = page;
 }
 
