@@ -44,14 +44,14 @@ void CurrencyMenuUI::ChangeDisplayValue() {
         return;
     }
     const float duration = std::min(std::abs(newValue - *previousValue) * kSecondsPerCoin, kLongestCount);
-    StartSequence(
+    // A count still running would write its own, older balance at its end, after this one's.
+    counting_.Stop();
+    counting_ = StartSequence(
         AnimChangeDisplayeValue(*previousValue, newValue, duration, R::get->won ? kDelayAfterWin : 0));
 }
 
 Sequence CurrencyMenuUI::AnimChangeDisplayeValue(int previousValue, int newValue, float totalAnimDuration,
                                                  float delayBeforeAnimation) {
-    // A change that comes during a count starts another from the number on show; each ends on its own
-    // balance.
     if (delayBeforeAnimation > 0) co_await Wait(delayBeforeAnimation);
     int shown = previousValue;
     for (float t = 0; newValue != previousValue && t <= totalAnimDuration; t += Time::deltaTime()) {
@@ -60,7 +60,7 @@ Sequence CurrencyMenuUI::AnimChangeDisplayeValue(int previousValue, int newValue
         if (value != shown) amountText->text = std::to_string(shown = value);
         co_await NextFrame();
     }
-    amountText->text = std::to_string(newValue);
+    amountText->text = std::to_string(R::get ? R::get->currency : newValue);
 }
 
 }  // namespace game

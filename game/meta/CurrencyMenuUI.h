@@ -6,7 +6,7 @@
 namespace game {
 
 /// The coin counter's panel. It counts up or down to each new balance, and hides itself for good when the
-/// game has no coins.
+/// game has no coins. A change during a count starts another from the number on show, in place of the first.
 class CurrencyMenuUI : public Component {
 public:
     Ref<Text> amountText;
@@ -26,6 +26,8 @@ protected:
 private:
     Sequence AnimChangeDisplayeValue(int previousValue, int newValue, float totalAnimDuration,
                                      float delayBeforeAnimation);
+
+    SequenceHandle counting_;
 };
 
 }  // namespace game

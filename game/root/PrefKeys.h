@@ -11,6 +11,7 @@ inline constexpr char kSagaLevelFinished[] = "SagaLevelFinished";
 inline constexpr char kSwipeLevel[] = "SwipeLevel";
 inline constexpr char kBank[] = "Bank";
 inline constexpr char kCurrency[] = "Currency";
+inline constexpr char kCubesCollected[] = "CubesCollected";
 inline constexpr char kSkin[] = "Skin";
 inline constexpr char kUsername[] = "Username";
 inline constexpr char kTutoBoosterShown[] = "TutoBoosterShown";

@@ -16,7 +16,6 @@ namespace {
 
 constexpr char c_BoardSkinKey[] = "BoardSkinKey";
 constexpr const char* c_BoardSkinSaveKey = BoardSkinSave::kSaveKey;
-constexpr char kCubesCollectedKey[] = "CubesCollected";
 /// Beyond any player, and leaves room to count on without overflowing.
 constexpr int kMostLevels = 1'000'000'000;
 
@@ -58,7 +57,7 @@ void R::ReadProgress() {
     hasMusic = Prefs::GetInt(keys::kHasMusic) == 1;
     hasSfx = Prefs::GetInt(keys::kHasSfx) == 1;
     settings->returnToMapAfterEveryLevel = Prefs::GetInt(keys::kDebugFlow) == 1;
-    _cubesCollected = Prefs::GetInt(kCubesCollectedKey);
+    _cubesCollected = Prefs::GetInt(keys::kCubesCollected);
     m_Bank = Prefs::GetInt(keys::kBank);
     currency = Prefs::GetInt(keys::kCurrency);
 
@@ -151,7 +150,7 @@ void R::SetCubesCollected(int value) {
 }
 
 void R::SaveCubeCollectedPref() {
-    Prefs::SetInt(kCubesCollectedKey, _cubesCollected);
+    Prefs::SetInt(keys::kCubesCollected, _cubesCollected);
 }
 
 void R::SetCurrentSkin(int index) {

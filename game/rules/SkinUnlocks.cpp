@@ -1,5 +1,6 @@
 #include "game/rules/SkinUnlocks.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "engine/core/Saturating.h"
@@ -25,6 +26,24 @@ std::optional<int> SkinEarnedSince(int bankAtStart, int bank, int starsPerSkin, 
     const bool earned =
         skin > 0 && skin < skinCount && std::int64_t{bank} >= std::int64_t{starsPerSkin} * skin;
     return earned ? std::optional(skin) : std::nullopt;
+}
+
+int StarsStillNeeded(int bank, int starsPerSkin, int skin) {
+    if (skin <= 0) return 0;
+    return engine::ClampToInt(std::max<std::int64_t>(std::int64_t{starsPerSkin} * skin - bank, 0));
+}
+
+float StarProgress(int bank, int starsPerSkin, int skin) {
+    // Skin 0 asks for nothing: the bar is full rather than a division by zero.
+    const std::int64_t threshold = std::int64_t{starsPerSkin} * skin;
+    if (threshold <= 0) return 1;
+    return std::clamp(static_cast<float>(bank) / static_cast<float>(threshold), 0.0f, 1.0f);
+}
+
+SkinChoice CubeSkinChoice(bool videoEveryTime, bool canSelectWithoutVideo, bool videoToUnlock,
+                          bool unlockedByVideo) {
+    if (videoEveryTime && !canSelectWithoutVideo) return SkinChoice::SelectWithVideo;
+    return videoToUnlock && !unlockedByVideo ? SkinChoice::Unlock : SkinChoice::Select;
 }
 
 }  // namespace game

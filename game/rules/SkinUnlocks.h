@@ -24,4 +24,15 @@ std::optional<NextSkin> NextSkinToUnlock(int bank, int starsPerSkin, int skinCou
 /// The skin that the bank reached during a level that began with `bankAtStart` in it.
 std::optional<int> SkinEarnedSince(int bankAtStart, int bank, int starsPerSkin, int skinCount);
 
+/// The stars that `skin` still lacks; none once it is earned, and none for skin 0.
+int StarsStillNeeded(int bank, int starsPerSkin, int skin);
+/// How far the bank has come towards `skin`, from 0 to 1; 1 for skin 0, which asks for no stars.
+float StarProgress(int bank, int starsPerSkin, int skin);
+
+/// How an earned cube skin is put on: plainly, after a video that unlocks it for good, or after a video
+/// every time until one has been watched in this run.
+enum class SkinChoice { Select, Unlock, SelectWithVideo };
+SkinChoice CubeSkinChoice(bool videoEveryTime, bool canSelectWithoutVideo, bool videoToUnlock,
+                          bool unlockedByVideo);
+
 }  // namespace game

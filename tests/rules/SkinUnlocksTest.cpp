@@ -69,5 +69,37 @@ TEST(SkinUnlocks, ALevelEarnsTheSkinAfterTheOneItBeganAt) {
         EXPECT_EQ(SkinEarnedSince(c.atStart, c.bank, kStep, kSkins), c.earned) << c.atStart << " " << c.bank;
 }
 
+TEST(SkinUnlocks, ALockedSkinShowsTheStarsItLacksAndHowFarTheBankHasCome) {
+    struct Case {
+        int bank, skin, missing;
+        float progress;
+    };
+    const Case cases[] = {
+        {0, 0, 0, 1},   {-5, 0, 0, 1}, {0, 1, 50, 0},        {49, 1, 1, 0.98f},
+        {50, 1, 0, 1},  {51, 1, 0, 1}, {120, 3, 30, 0.8f},   {120, 2, 0, 1},
+        {-5, 1, 55, 0}, {0, -1, 0, 1}, {kFullBank, 3, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "bank " << c.bank << ", skin " << c.skin);
+        EXPECT_EQ(StarsStillNeeded(c.bank, kStep, c.skin), c.missing);
+        EXPECT_FLOAT_EQ(StarProgress(c.bank, kStep, c.skin), c.progress);
+    }
+}
+
+TEST(SkinUnlocks, EachWayOfPuttingASkinOn) {
+    using enum SkinChoice;
+    // A video every time, chosen without one already this run, a video to unlock, unlocked already.
+    const std::tuple<bool, bool, bool, bool, SkinChoice> cases[] = {
+        {false, false, false, false, Select},        {false, false, true, false, Unlock},
+        {false, false, true, true, Select},          {true, false, false, false, SelectWithVideo},
+        {true, false, true, false, SelectWithVideo}, {true, true, false, false, Select},
+        {true, true, true, false, Unlock},           {true, true, true, true, Select},
+    };
+    for (const auto& [everyTime, canSelect, toUnlock, unlocked, choice] : cases) {
+        EXPECT_EQ(CubeSkinChoice(everyTime, canSelect, toUnlock, unlocked), choice)
+            << everyTime << canSelect << toUnlock << unlocked;
+    }
+}
+
 }  // namespace
 }  // namespace test
