@@ -19,7 +19,7 @@ void Attach(GLuint framebuffer, GLenum attachment, GLuint storage, GLenum format
 
 Result<std::unique_ptr<Renderer>> Renderer::Create() {
     std::unique_ptr<Renderer> renderer(new Renderer);
-    if (!renderer->batch_.valid() || !renderer->scene_.valid())
+    if (!renderer->batch_.valid() || !renderer->scene_.valid() || !renderer->models_.valid())
         return Failure{"The graphics driver rejects the game's shaders"};
     renderer->FitScreen();
     return renderer;
@@ -65,6 +65,10 @@ void Renderer::DrawCanvases() {
 void Renderer::DrawGraphic(const DrawItem& item) {
     if (const auto* text = dynamic_cast<const Text*>(item.graphic))
         return text_.Paint(*text, item.rect, item.matrix, item.alpha);
+    if (const auto* view = dynamic_cast<const ModelView*>(item.graphic)) {
+        batch_.Flush();
+        return models_.Paint(*view, item, frameBuffer_, size_, batch_);
+    }
     const auto* image = dynamic_cast<const Image*>(item.graphic);
     if (!image) return;
 

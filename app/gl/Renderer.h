@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/gl/SceneRenderer.h"
+#include "app/gl/UiModelPainter.h"
 #include "engine/assets/Bitmap.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/Image.h"
@@ -31,6 +32,7 @@ private:
     SpriteBatch batch_;
     TextPainter text_{batch_};
     SceneRenderer scene_{textures_, batch_, text_};
+    UiModelPainter models_{textures_};
     std::vector<ImageVertex> triangles_;
 
     glm::ivec2 size_{0};

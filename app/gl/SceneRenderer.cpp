@@ -3,6 +3,7 @@
 #include "app/gl/MeshShaders.h"
 #include "engine/render/Light.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/ModelView.h"
 
 namespace app {
 namespace {
@@ -27,6 +28,8 @@ bool IsTranslucent(const MeshInstance& instance) {
 std::vector<MeshInstance> VisibleMeshes() {
     std::vector<MeshInstance> instances;
     for (const MeshRenderer* renderer : MeshRenderer::All()) {
+        // The UI draws these itself, inside its model views.
+        if (renderer->gameObject()->layer == ModelView::kLayer) continue;
         const Mat4 matrix = renderer->transform()->worldMatrix();
         if (renderer->material() && !IsCollapsed(matrix)) instances.push_back({renderer, matrix});
     }

@@ -38,6 +38,38 @@ void PlaceOn(RectTransform* item, RectTransform* origin, Transform* parent, Vec2
     item->SetParent(parent, true);
 }
 
+/// A pooled item, or a new one made from the template when the pool is empty.
+template <class Item>
+Item TakeFrom(std::deque<Item>& ready, const Item& base, RectTransform* layer) {
+    while (!ready.empty()) {
+        Item item = ready.front();
+        ready.pop_front();
+        if (item.Tr) return item;
+    }
+    GameObject* made = Instantiate(*base.Tr->gameObject(), layer);
+    made->transform()->localScale = Vec3(1);
+    Item item;
+    item.Tr = made->transform()->AsRect();
+    if constexpr (requires { item.Img; }) {
+        item.Img = made->GetComponent<Image>();
+    } else {
+        item.Text = made->GetComponent<engine::Text>();
+    }
+    return item;
+}
+
+/// Back in its pool, inactive; false for an item that a closing scene has taken with it.
+template <class Item>
+bool ReturnTo(std::deque<Item>& ready, const Item& item, RectTransform* layer) {
+    if (!item.Tr) return false;
+    Tweens::KillOn(item.Tr);
+    item.Tr->localScale = Vec3(1);
+    item.Tr->SetParent(layer);
+    item.Tr->gameObject()->SetActive(false);
+    ready.push_back(item);
+    return true;
+}
+
 }  // namespace
 
 OldGenericRewardAnimator* OldGenericRewardAnimator::Instance() {
@@ -183,10 +215,7 @@ void OldGenericRewardAnimator::Clear() {
     std::vector<std::shared_ptr<Flight>> ended = std::move(_playingSequences);
     _playingSequences.clear();
     for (const std::shared_ptr<Flight>& flight : ended) flight->sequence.Kill();
-    for (ImageAnimationItem& item : std::exchange(_movingItems, {})) {
-        if (item.Img) item.Img->sprite = {};
-        ReturnItem(item);
-    }
+    for (ImageAnimationItem& item : std::exchange(_movingItems, {})) ReturnItem(item);
     for (TextAnimatedItem& text : std::exchange(_movingTexts, {})) ReturnText(text);
     for (const std::shared_ptr<Flight>& flight : ended) {
         while (flight->ticksLeft > 0) Tick(*flight);
@@ -195,45 +224,19 @@ void OldGenericRewardAnimator::Clear() {
 }
 
 ImageAnimationItem OldGenericRewardAnimator::TakeItem() {
-    while (!_readyItems.empty()) {
-        ImageAnimationItem item = _readyItems.front();
-        _readyItems.pop_front();
-        if (item.Tr) return item;
-    }
-    GameObject* made = Instantiate(*references.BaseItem.Tr->gameObject(), references.DefaultLayer);
-    made->transform()->localScale = Vec3(1);
-    return {made->GetComponent<Image>(), made->transform()->AsRect()};
+    return TakeFrom(_readyItems, references.BaseItem, references.DefaultLayer);
 }
 
 TextAnimatedItem OldGenericRewardAnimator::TakeText() {
-    while (!_readyTexts.empty()) {
-        TextAnimatedItem text = _readyTexts.front();
-        _readyTexts.pop_front();
-        if (text.Tr) return text;
-    }
-    GameObject* made = Instantiate(*references.BaseText.Tr->gameObject(), references.DefaultLayer);
-    made->transform()->localScale = Vec3(1);
-    return {made->GetComponent<engine::Text>(), made->transform()->AsRect()};
+    return TakeFrom(_readyTexts, references.BaseText, references.DefaultLayer);
 }
 
 void OldGenericRewardAnimator::ReturnItem(ImageAnimationItem item) {
-    // A scene that is closing may have taken the item with it.
-    if (!item.Tr) return;
-    Tweens::KillOn(item.Tr);
-    item.Tr->localScale = Vec3(1);
-    item.Tr->SetParent(references.DefaultLayer);
-    item.Tr->gameObject()->SetActive(false);
-    _readyItems.push_back(item);
+    if (ReturnTo(_readyItems, item, references.DefaultLayer)) item.Img->sprite = {};
 }
 
 void OldGenericRewardAnimator::ReturnText(TextAnimatedItem text) {
-    if (!text.Tr) return;
-    Tweens::KillOn(text.Tr);
-    Tweens::KillOn(text.Text);
-    text.Tr->localScale = Vec3(1);
-    text.Tr->SetParent(references.DefaultLayer);
-    text.Tr->gameObject()->SetActive(false);
-    _readyTexts.push_back(text);
+    if (ReturnTo(_readyTexts, text, references.DefaultLayer)) Tweens::KillOn(text.Text);
 }
 
 void OldGenericRewardAnimator::SetDefaultOriginPosition(Vec3 position) {

@@ -98,6 +98,7 @@ private:
     std::vector<TextAnimatedItem> _movingTexts;
     std::vector<std::shared_ptr<Flight>> _playingSequences;
 
+    /// A `Ref`, which lapses with its scene.
     static inline Ref<OldGenericRewardAnimator> _instance;
 };
 

@@ -15,6 +15,7 @@ void from_json(const JsonNode& node, BoardSkinData& skin) {
     node.Read("m_CornerElements", skin.m_CornerElements);
     node.Read("m_OffBoardElements", skin.m_OffBoardElements);
     node.Read("m_OnBoardElements", skin.m_OnBoardElements);
+    node.Read("name", skin.name);
 }
 
 }  // namespace game

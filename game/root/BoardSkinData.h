@@ -19,6 +19,8 @@ struct BoardSkinData {
     std::vector<std::string> m_CornerElements;
     std::vector<std::string> m_OffBoardElements;
     std::vector<std::string> m_OnBoardElements;
+    /// Its name in the translation table follows "BoardSkin.".
+    std::string name;
 };
 
 void from_json(const JsonNode& node, BoardSkinData& skin);

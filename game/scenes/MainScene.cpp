@@ -99,6 +99,7 @@ void BuildMainScene(const std::shared_ptr<GameSettings>& settings) {
     AddGameOverScreen(ui);
     AddCounters(ui);
     AddPopups(ui);
+    AddSkinPopups(ui);
     AddRewardAnimator(ui.transform(), ui.inGameToBank->transform()->AsRect());
 
     R* root = AddRoot(Mode::SORT, settings);

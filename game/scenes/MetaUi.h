@@ -2,6 +2,8 @@
 
 #include "engine/ui/RectTransform.h"
 #include "game/meta/OldGenericRewardAnimator.h"
+#include "game/meta/SkinMenu.h"
+#include "game/screens/UIManager.h"
 
 namespace game {
 
@@ -9,5 +11,11 @@ namespace game {
 
 /// Over everything else on `canvas`: add it last. Rewards fly to `destination` unless told otherwise.
 OldGenericRewardAnimator* AddRewardAnimator(Transform* canvas, RectTransform* destination);
+
+/// The skin page, laid out on `page`, which it fills; the caller calls its `Init`.
+SkinMenu* AddSkinMenu(RectTransform* page);
+
+/// The new cube-skin and new board-skin popups of a play scene, over its other screens.
+void AddSkinPopups(UIManager& ui);
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "game/meta/CurrencyMenuUI.h"
 #include "game/meta/InGameSkinUnlockPopup.h"
 #include "game/meta/LivesMenuUI.h"
+#include "game/meta/PopupNewBoard.h"
 #include "game/root/BasicPopup.h"
 #include "game/screens/AirplaneFightPopup.h"
 #include "game/screens/LevelDifficultyUI.h"
@@ -81,6 +82,7 @@ struct HudWidgets {
     Ref<LivesMenuUI> menuLives;
     Ref<AirplaneFightPopup> airplaneFightPopup;
     Ref<game::InGameSkinUnlockPopup> InGameSkinUnlockPopup;
+    Ref<game::PopupNewBoard> PopupNewBoard;
     Ref<Light> skinPopupLight;
     Ref<Text> totalPaintTextWin;
     Ref<GameObject> PaintCountParent, PaintX2Parent, NoPaintX2Parent;

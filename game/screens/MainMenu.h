@@ -4,9 +4,13 @@
 
 namespace game {
 
+class SkinMenu;
+
 /// The menu shell of the map scene, which the root starts once the player's progress is read.
 class MainMenu : public Component {
 public:
+    Ref<SkinMenu> skins;
+
     virtual void Init() {}
 };
 

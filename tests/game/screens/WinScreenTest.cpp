@@ -42,6 +42,10 @@ TEST_F(WinScreen, TheAuthoredLevelsPlayOneAfterAnotherAndPayTheirMovesLeft) {
 
         const int expected = manager().scoreAtLevelBeginning + (finished == 9 ? 30 : manager().MovesLeft());
         LetEverythingLand();
+        // A reward that earns a skin shows it over the win screen first.
+        if (IsShown(ui().InGameSkinUnlockPopup)) {
+            EXPECT_TRUE(Tap("SkinOkButton"));
+        }
         ASSERT_TRUE(Tap("NextButton"));
         EXPECT_EQ(root().m_Bank, expected);
         EXPECT_EQ(ui().levelText->text, Concat("Level ", finished + 2));

@@ -1,0 +1,103 @@
+#include "engine/ui/ModelView.h"
+#include "game/meta/InGameSkinUnlockPopup.h"
+#include "game/meta/PopupNewBoard.h"
+#include "game/root/Rotate.h"
+#include "game/scenes/MetaUi.h"
+#include "game/scenes/UiKit.h"
+
+namespace game {
+namespace {
+
+const Vec2 kCardSize(860, 1180);
+const Vec2 kMainButton(640, 160);
+const Vec2 kMainButtonPlace(0, -300);
+const Vec2 kSecondButtonPlace(0, -470);
+const Vec2 kPicturePlace(0, 175);
+/// The skin turns slowly about its upright axis, leaning towards the eye.
+const Vec3 kLean(-22, 0, 0);
+constexpr float kTurnPerSecond = 40;
+constexpr float kSkinSize = 250;
+
+/// A dimmed screen with the popup's component and its card, whose title says what came.
+template <class Popup>
+std::pair<Popup*, RectTransform*> AddSkinPopup(UIManager& ui, std::string name, Color color,
+                                               const std::string& titleKey) {
+    RectTransform* screen = AddDimmedScreen(ui.transform(), std::move(name));
+    auto* popup = screen->gameObject()->AddComponent<Popup>();
+    RectTransform* card = AddElement(screen, "Card", {0, 40}, kCardSize);
+    AddCaption(AddCardWithTitle(card, color), titleKey, 72);
+    auto* rays = AddIcon(card, "rays", kPicturePlace, 820, theme::kGold.WithAlpha(0.3f))
+                     ->gameObject()
+                     ->AddComponent<Rotate>();
+    rays->eulerAngles = {0, 0, -12};
+    return {popup, card};
+}
+
+Text* AddSkinName(RectTransform* card) {
+    return AddText(AddElement(card, "SkinName", {0, -150}, {720, 100}), "", 70, theme::kInk);
+}
+
+/// A plain text that is a button, under the main one.
+GameObject* AddTextButton(RectTransform* card, std::string name, const std::string& key, Action onClick) {
+    RectTransform* element = AddElement(card, std::move(name), kSecondButtonPlace, {560, 120});
+    AddCaption(element, key, 56, theme::kSoftInk);
+    AddButton(element, nullptr, std::move(onClick));
+    return element->gameObject();
+}
+
+void AddCubeSkinPopup(UIManager& ui) {
+    auto [popup, card] =
+        AddSkinPopup<InGameSkinUnlockPopup>(ui, "InGameSkinUnlockPopup", theme::kPurple, "Skin.NewSkin");
+    popup->PopupParent = popup->transform();
+    popup->Popup = card;
+
+    RectTransform* view = AddElement(card, "SkinView", kPicturePlace, {620, 520});
+    view->gameObject()->AddComponent<ModelView>();
+    Transform* lean = GameObject::Create("Lean", view)->transform();
+    lean->localRotation = Euler(kLean);
+    lean->localScale = Vec3(kSkinSize);
+    popup->SkinGrp = GameObject::Create("SkinGrp", lean)->transform();
+    popup->SkinGrp->gameObject()->AddComponent<Rotate>()->eulerAngles = {0, kTurnPerSecond, 0};
+    popup->SkinName = AddSkinName(card);
+
+    popup->EquipButton =
+        AddRaisedButton(AddElement(card, "EquipButton", kMainButtonPlace, kMainButton), theme::kGreen, "",
+                        "Equip", Calls(popup, &InGameSkinUnlockPopup::OnEquipClicked))
+            ->gameObject();
+    RectTransform* video = AddElement(card, "RVEquipButton", kMainButtonPlace, kMainButton);
+    AddVideoButton(video, theme::kGreen, "", Calls(popup, &InGameSkinUnlockPopup::OnRVEquipClicked));
+    // Its caption changes with the shop's flags, so no translator keeps it.
+    popup->EquipText = AddText(AddCaptionArea(video), "", 62);
+    popup->RVEquipButton = video->gameObject();
+    popup->OkButton =
+        AddTextButton(card, "SkinOkButton", "Generic.Ok", Calls(popup, &InGameSkinUnlockPopup::OnOkClicked));
+    popup->NoThanksButton = AddTextButton(card, "SkinNoThanksButton", "Generic.NoThanks",
+                                          Calls(popup, &InGameSkinUnlockPopup::OnOkClicked));
+    ui.InGameSkinUnlockPopup = popup;
+}
+
+void AddBoardSkinPopup(UIManager& ui) {
+    auto [popup, card] = AddSkinPopup<PopupNewBoard>(ui, "PopupNewBoard", theme::kBlue, "Skin.NewBoard");
+    popup->Popup = card;
+    popup->Image = AddImage(AddElement(card, "BoardPicture", kPicturePlace, Vec2(500)), {});
+    popup->SkinName = AddSkinName(card);
+    popup->EquipButton =
+        AddRaisedButton(AddElement(card, "EquipBoardButton", kMainButtonPlace, kMainButton), theme::kGreen,
+                        "", "Equip", Calls(popup, &PopupNewBoard::OnEquipClicked))
+            ->gameObject();
+    popup->RVEquipButton =
+        AddVideoButton(AddElement(card, "RVEquipBoardButton", kMainButtonPlace, kMainButton), theme::kGreen,
+                       "Equip", Calls(popup, &PopupNewBoard::OnRVEquipClicked))
+            ->gameObject();
+    AddTextButton(card, "BoardOkButton", "Generic.Ok", Calls(popup, &PopupNewBoard::Hide));
+    ui.PopupNewBoard = popup;
+}
+
+}  // namespace
+
+void AddSkinPopups(UIManager& ui) {
+    AddCubeSkinPopup(ui);
+    AddBoardSkinPopup(ui);
+}
+
+}  // namespace game
