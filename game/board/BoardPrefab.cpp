@@ -66,6 +66,18 @@ void AddTile(const CellLayout& cell, const LevelTemplate& board, const TileMater
     }
 }
 
+/// The template of the large ground tiles: a ground cell whose picture is a plain unit block, which
+/// stretches without a bevel growing with it.
+Prefab GroundTile(const TileMaterials& materials) {
+    return [even = materials.ground[0], odd = materials.ground[1]](Transform* parent) {
+        auto* tile = GameObject::Create("Tile", parent)->AddComponent<TileGrid>(CellLayout{});
+        tile->mat1 = even;
+        tile->mat2 = odd;
+        tile->graph = MeshRenderer::Create("Graph", tile->transform(), MeshShape::Cube, even);
+        return tile->gameObject();
+    };
+}
+
 Transform* AddContainer(std::string name, const LevelProperties& board, Transform* root) {
     Transform* container = GameObject::Create(std::move(name), root)->transform();
     container->SetLocalPosition({0.5f - board.gridWidth / 2.0f, 0, 0.5f - board.gridHeight / 2.0f});
@@ -77,9 +89,10 @@ Transform* AddContainer(std::string name, const LevelProperties& board, Transfor
 Level* InstantiateBoard(const LevelTemplate& board, Transform* parent) {
     const auto build = [&](Transform* under) {
         GameObject* object = GameObject::Create(board.name, under);
-        object->AddComponent<Level>(board);
+        auto* level = object->AddComponent<Level>(board);
 
         const TileMaterials materials;
+        level->prefabTile = GroundTile(materials);
         Transform* grid = AddContainer("Grid", board, object->transform());
         for (const CellLayout& cell : board.cells) AddTile(cell, board, materials, grid);
         Transform* cubes = AddContainer("Cubes", board, object->transform());

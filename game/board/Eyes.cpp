@@ -2,7 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/tween/TransformTweens.h"
-#include "game/board/BoardDressing.h"
+#include "game/board/LevelGroundGenerator.h"
 
 namespace game {
 

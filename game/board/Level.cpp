@@ -2,7 +2,8 @@
 
 #include "engine/core/Random.h"
 #include "engine/store/Prefs.h"
-#include "game/board/BoardDressing.h"
+#include "game/board/BoardSkinGenerator.h"
+#include "game/board/LevelGroundGenerator.h"
 #include "game/board/LevelManager.h"
 #include "game/board/SkinColor.h"
 #include "game/meta/ChestRoomKeysManager.h"
@@ -37,12 +38,15 @@ void Level::Init() {
     overlaySprite->SetEnabled(false);
     ChooseBackground();
 
-    gameObject()->AddComponent<LevelGroundGenerator>()->Init(grid);
+    m_LevelGroundGenerator = gameObject()->AddComponent<LevelGroundGenerator>();
+    m_LevelGroundGenerator->Init(grid, prefabTile);
     if (!Config::SagaMapConfig.IsEventEnabled && Config::ChestRoomConfig.IsEnabled) {
         if (ChestRoomKeysManager* keysManager = ChestRoomKeysManager::Instance()) keysManager->Init(*this);
     }
-    if (Config::ShopRemoteConfig.IsBoardSkinEnabled)
-        gameObject()->AddComponent<BoardSkinGenerator>()->Init(grid);
+    if (Config::ShopRemoteConfig.IsBoardSkinEnabled) {
+        m_BoardSkinGenerator = gameObject()->AddComponent<BoardSkinGenerator>();
+        m_BoardSkinGenerator->Init(grid);
+    }
 }
 
 void Level::BuildGrid() {

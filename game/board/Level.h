@@ -8,6 +8,9 @@
 
 namespace game {
 
+class BoardSkinGenerator;
+class LevelGroundGenerator;
+
 /// The live board. Between moves every cube of `listCubes` is the current cube of its cell, and no cell
 /// has a ghost.
 class Level : public Component, public LevelProperties {
@@ -30,6 +33,10 @@ public:
     Ref<Transform> gridCont, cubeCont;
     Ref<Transform> overlay;
     Ref<SpriteRenderer> overlaySprite;
+    /// A ground cell, for the large tiles that the ground is merged into.
+    Prefab prefabTile;
+    Ref<LevelGroundGenerator> m_LevelGroundGenerator;
+    Ref<BoardSkinGenerator> m_BoardSkinGenerator;
 
     explicit Level(const LevelProperties& properties) : LevelProperties(properties) {}
 

@@ -1,6 +1,5 @@
-#include <glm/gtc/quaternion.hpp>
-
 #include "engine/assets/ModelAsset.h"
+#include "game/board/BoardSkinGenerator.h"
 #include "game/board/SkinColor.h"
 #include "game/board/TileGrid.h"
 #include "game/scenes/Stage.h"
@@ -68,57 +67,19 @@ TEST_F(Gallery, EveryCubeSkinShowsTheColourItIsGiven) {
     }
 }
 
-/// Dresses the live board with a skin's pieces the way the board's own dressing is meant to: big pieces
-/// beyond its far edge, one on every goal corner, turned to the camera where the skin says so.
-void Dress(const Level& board, const BoardSkinData& skin) {
-    const auto& grid = board.grid;
-    const int width = std::ssize(grid), height = std::ssize(grid.front());
-    const Vec3 a = grid[0][0]->transform()->position(),
-               b = grid[width - 1][height - 1]->transform()->position();
-    const float k = 0.05f * (b.z - a.z);
-    const Vec3 camera = Camera::main()->transform()->position();
-    const auto place = [&](const std::vector<std::string>& pieces, int pick, Vec3 at, bool faces, Vec3 offset,
-                           float grow) {
-        if (pieces.empty()) return;
-        GameObject* piece = Instantiate(ModelPrefab(pieces[pick % pieces.size()]));
-        ASSERT_TRUE(piece);
-        piece->transform()->SetPosition(at);
-        piece->transform()->localScale += Vec3(grow);
-        if (faces)
-            piece->transform()->localRotation =
-                glm::quatLookAtLH(glm::normalize(camera - at), Vec3(0, 1, 0)) * Euler(offset);
-    };
-    place(skin.m_OffBoardElements, 0, {a.x, (a.y + b.y) / 2, b.z + 2.5f + k}, skin.IsOffBoardLookAtCamera,
-          skin.OffBoardOffsetLeft, k);
-    place(skin.m_OffBoardElements, 1, {b.x, b.y, b.z + 2.5f + k}, skin.IsOffBoardLookAtCamera,
-          skin.OffBoardOffsetRight, k);
-    for (int x = 0, count = 0; x < width; ++x) {
-        for (int y = 0; y < height; ++y) {
-            const TileGrid& cell = *grid[x][y];
-            if (!cell.IsAnyCorner()) continue;
-            const bool outer = x == 0 || y == 0 || x == width - 1 || y == height - 1;
-            place(outer ? skin.m_CornerElements : skin.m_OnBoardElements, count++,
-                  cell.transform()->position(),
-                  outer ? skin.IsCornerLookAtCamera : skin.IsOnBoardLookAtCamera,
-                  outer ? skin.CornerOffset : skin.OnBoardOffset, 0);
-        }
-    }
-}
-
 TEST_F(Gallery, EveryBoardSkinDressesABoard) {
     // Goal corners on the edge of the grid and one inside it.
     const BoardArt notched{{"##XAAAX", "##B...B", "XAX.b.B", "B.....B", "B.a..cB", "B.....B", "XAAAAAX"}};
-    for (std::size_t index = 0; index < settings->boardSkins.size(); ++index) {
+    config.ShopRemoteConfig.IsBoardSkinEnabled = true;
+    for (int index = 0; index < std::ssize(settings->boardSkins); ++index) {
+        Prefs::SetInt("BoardSkinKey", index);
+        Prefs::SetString("BoardSkinSaveKey", R"({"m_SaveState":[1,1,1,1,1,1,1]})");
         Play(notched);
         StepSeconds(2);
-        const int before = std::ssize(MeshRenderer::All());
-        Dress(board(), settings->boardSkins[index]);
-        Step();
+        ASSERT_EQ(root().currentBoardSkin, index);
         Shoot(Concat("board-skin-", index));
         const BoardSkinData& skin = settings->boardSkins[index];
-        if (!skin.m_OffBoardElements.empty()) {
-            EXPECT_GT(std::ssize(MeshRenderer::All()), before) << index;
-        }
+        EXPECT_EQ(BoardSkinGenerator::m_BoardSkinElements.empty(), skin.m_CornerElements.empty()) << index;
     }
 }
 

@@ -172,6 +172,7 @@ TEST_F(StartUp, SettingsThatWouldCrashLaterAreRefusedWithTheirField) {
         {"/levelPacks", Json::array(), "levelPacks: must not be empty"},
         {"/levelPacks/1/ID", authored["levelPacks"][0]["ID"], "levelPacks: two packs have the ID"},
         {"/skins", Json::array(), "skins: must not be empty"},
+        {"/boardSkins", Json::array(), "boardSkins: must not be empty"},
     };
     for (const auto& [field, value, error] : cases) {
         Json broken = authored;
