@@ -44,6 +44,13 @@ void TextPainter::Paint(const Text& text, const Rect& rect, const Mat4& matrix, 
     const Vec2 topLeft(rect.min.x + spare.x * static_cast<int>(text.alignment) / 2,
                        rect.max().y - spare.y * static_cast<int>(text.verticalAlignment) / 2);
     const Mat4 placed = matrix * ComposeMatrix({topLeft, 0}, kNoRotation, Vec3(scale));
+    if (text.underlayColor.a > 0) {
+        const Color underlay = text.underlayColor;
+        const Mat4 under = glm::translate(placed, Vec3(text.underlayOffset * text.fontSize, 0));
+        batch_.SetPaint({atlas_.texture(), GlyphAtlas::kOutlineEdge});
+        for (const PlacedGlyph& glyph : layout.glyphs)
+            PaintGlyph(glyph, under, underlay.WithAlpha(underlay.a * text.color.a * alpha));
+    }
     PaintLayout(layout, placed, text.color, text.outlineColor, alpha);
     if (text.caret < 0) return;
 

@@ -24,6 +24,9 @@ public:
     /// Shrinks the text until it fits the rectangle.
     bool bestFit = false;
     Color outlineColor = kClear;
+    /// A soft shadow of the letters under them, set off by `underlayOffset` times the font size.
+    Color underlayColor = kClear;
+    Vec2 underlayOffset{0.03f, -0.07f};
     /// Draws a caret before the character with this index; negative for none.
     int caret = -1;
 

@@ -62,6 +62,11 @@ public:
     Sequence ShowIntroCubesHorizontal(bool inverted);
     Sequence ShowIntroCubesVertical(bool inverted);
     Sequence ShowIntroCubesDiagonal(bool inverted);
+    // The steps of a combo wave, for an animation of the board to play: each bounces column or row `k`
+    // and explodes its cubes of the colour collected last.
+    void TweenExplosionHorizontal(int k);
+    void TweenExplosionVertical(int k);
+    void KillFeverFx(GameObject* fever) { Destroy(fever); }
 
 protected:
     void Update() override;
@@ -81,6 +86,7 @@ private:
     void OfferHelpIfShortOfMoves();
     void TiltTo(Vec3 angles, float seconds);
     Vec3 OverlayRise() const;
+    void WaveThrough(TileGrid* tile);
 
     /// Drops the cubes in, one group after another; a cube's group is its x and y weighted by `weights`.
     Sequence DropIn(Coord weights, bool descending, float finalPause);

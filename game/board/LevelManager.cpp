@@ -13,6 +13,7 @@
 #include "game/root/ReloadSceneSettings.h"
 #include "game/root/RemoteConfigLoader.h"
 #include "game/root/SoundManager.h"
+#include "game/screens/UIManager.h"
 
 namespace game {
 namespace {
@@ -196,6 +197,8 @@ Sequence LevelManager::AnimNextLevel() {
     level->Init();
     level->HideCubes();
     cleared->gameObject()->SetActive(false);
+    // A board of another size has its edges elsewhere.
+    R::get->ui->PlaceAnchors();
 
     if (RemoteConfigLoader::SubLevelAdsConfig.IsEnabled)
         co_await R::get->ShowAndWaitForInterstitial("FS_NextLevel");

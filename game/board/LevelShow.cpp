@@ -1,6 +1,8 @@
+#include "engine/core/Time.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/VisualTweens.h"
 #include "game/board/Level.h"
+#include "game/board/LevelManager.h"
 #include "game/root/R.h"
 
 namespace game {
@@ -13,6 +15,9 @@ constexpr std::size_t kCrowdedBoardCubes = 60;
 constexpr float kOverlayRiseSeconds = 0.75f;
 constexpr float kOverlayFadeSeconds = 0.85f;
 constexpr float kOverlayRiseHeight = 4;
+constexpr float kWaveSeconds = 0.2f;
+/// How much lower than the cubes the cells bounce.
+constexpr float kWaveCellDip = 0.8f;
 
 void Drop(Cube* cube) {
     Transform* body = cube->transform();
@@ -57,14 +62,18 @@ Sequence Level::DropIn(Coord weights, bool descending, float finalPause) {
     }
     const float stepDelay = listCubes.size() > kCrowdedBoardCubes ? 0.025f : 0.05f;
     const int lastGroup = (gridWidth - 1) * weights.x + (gridHeight - 1) * weights.y;
+    // Each group keeps to its beat from the start, and several start in one frame when the steps are
+    // shorter than a frame, so that the frame rate does not stretch the drop-in.
+    const double start = Time::time();
+    const auto untilBeat = [start](double beat) { return static_cast<float>(start + beat - Time::time()); };
     for (int step = 0; step <= lastGroup; ++step) {
+        if (const float ahead = untilBeat(step * stepDelay); ahead > kTimeTolerance) co_await Wait(ahead);
         const int group = descending ? lastGroup - step : step;
         for (Cube* cube : listCubes) {
             if (cube->x * weights.x + cube->y * weights.y == group) Drop(cube);
         }
-        co_await Wait(stepDelay);
     }
-    co_await Wait(finalPause);
+    co_await Wait(untilBeat((lastGroup + 1) * stepDelay + finalPause));
 }
 
 void Level::OnWin() {
@@ -77,6 +86,39 @@ void Level::OnWin() {
     TweenScale(overlay, overlay->localScale * Vec3(1.15f, 1, 1.15f), kOverlayRiseSeconds)
         .SetEase(Ease::OutQuad);
     TweenAlpha(overlaySprite.get(), 0, kOverlayFadeSeconds).SetEase(Ease::InCubic);
+}
+
+void Level::TweenExplosionHorizontal(int k) {
+    if (k < 0 || k >= std::ssize(grid)) return;
+    for (TileGrid* tile : grid[k]) WaveThrough(tile);
+}
+
+void Level::TweenExplosionVertical(int k) {
+    for (const auto& column : grid) {
+        if (k >= 0 && k < std::ssize(column)) WaveThrough(column[k]);
+    }
+}
+
+void Level::WaveThrough(TileGrid* tile) {
+    const float height = R::get->heightTweenWaveCombo;
+    TweenLocalY(tile->transform(), height - kWaveCellDip, kWaveSeconds)
+        .SetEase(Ease::OutQuad)
+        .SetLoops(2, LoopType::Yoyo);
+    Cube* cube = tile->currentCube;
+    if (!cube) return;
+
+    Tween lift =
+        TweenLocalY(cube->transform(), height, kWaveSeconds).SetEase(Ease::OutQuad).SetId(kComboTweenId);
+    if (static_cast<int>(cube->type) != R::get->levelManager->lastComboID) {
+        lift.SetLoops(2, LoopType::Yoyo);
+        return;
+    }
+    // Off the board at once, so that no move counts it; it is not collected and gives no star.
+    tile->currentCube = {};
+    std::erase_if(listCubes, [cube](const Ref<Cube>& listed) { return listed.get() == cube; });
+    lift.OnComplete([cube = Ref(cube)] {
+        if (cube) cube->Explode();
+    });
 }
 
 }  // namespace game

@@ -8,6 +8,8 @@ namespace game {
 
 void AddStartPanel(UIManager& ui);
 void AddInGamePanel(UIManager& ui);
+/// Into the in-game panel: the combo count and its word, the fever letters and the swipe mode's effect.
+void AddCombo(UIManager& ui);
 /// After the in-game panel, which it opens from.
 void AddSettingsDrawer(UIManager& ui);
 void AddCounters(UIManager& ui);

@@ -94,6 +94,7 @@ void BuildMainScene(const std::shared_ptr<GameSettings>& settings) {
     UIManager& ui = *Canvas::Create("Canvas")->gameObject()->AddComponent<UIManager>();
     AddStartPanel(ui);
     AddInGamePanel(ui);
+    AddCombo(ui);
     AddSettingsDrawer(ui);
     AddWinScreen(ui);
     AddGameOverScreen(ui);

@@ -55,6 +55,10 @@ void UIManager::CheckSceneContracts() const {
 void UIManager::SortInit() {
     CheckSceneContracts();
     LevelManager& manager = *R::get->levelManager;
+    if (comboCont) basePosCombo = Vec3(comboCont->anchoredPosition, 0);
+    for (Text* text : {comboText.get(), comboNumber.get()}) {
+        if (text) text->SetEnabled(false);
+    }
     menuCurrency->HideInstant();
     ShowMoves(manager.nbMaxMoves);
     SetActive(movesSwitcher->Moves()->bossIcon, manager.currentSuperLevel.isBoss);

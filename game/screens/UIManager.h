@@ -3,13 +3,14 @@
 #include "game/root/Mode.h"
 #include "game/rules/BoardTypes.h"
 #include "game/rules/WinPayout.h"
+#include "game/screens/ComboWidgets.h"
 #include "game/screens/HudWidgets.h"
 
 namespace game {
 
 /// The UI controller of a play scene; the rest of the game reaches the HUD only through it. Each group of
 /// operations below has a source file of its own.
-class UIManager : public Component, public HudWidgets {
+class UIManager : public Component, public HudWidgets, public ComboWidgets {
 public:
     /// The start panel is waiting for the first swipe.
     bool onStart = false;
@@ -102,13 +103,23 @@ public:
     void ClickButtonHomeDuringGame();
     void GoToHome(bool playInterstitial);
 
-    // The combo texts and the leaderboard window are not drawn yet; the board and the win screen call on
-    // them at the right moments all the same.
-    virtual void PlaceAnchors() {}
-    virtual void UpdateCombo(int /*cubeTypeID*/) {}
-    virtual void HideCombo() {}
-    virtual void PlaceCombo(Direction) {}
-    virtual void ResetPosCombo() {}
+    // The combo: the count of the cubes collected in a swipe, from the fifth on, with a word of praise at
+    // three counts; the fever letters; and the swipe mode's combo effect.
+    /// After each cube that reached its goal; the colour is not used.
+    virtual void UpdateCombo(int cubeTypeID);
+    virtual void HideCombo();
+    /// Over the middle of the board's edge on that side, kept on the screen.
+    virtual void PlaceCombo(Direction direction);
+    virtual void ResetPosCombo();
+    /// Over the live board's edges, as the main camera sees them.
+    virtual void PlaceAnchors();
+    void ShowFever();
+    void HideFever();
+    /// From the scene's "ComboFill" to that side of the board.
+    void AnimFxCombo(Direction side);
+    void ResetFxCombo();
+
+    // The leaderboard window is not drawn yet; the win screen calls on it at the right moments all the same.
     virtual RectTransform* InitLeaderBoard();
     virtual void CenterLeaderBoard() {}
     virtual void UpdatePlayerPosInLeaderBoard(RectTransform* /*playerItem*/, int /*starsThatWillBeAdded*/) {}
@@ -161,6 +172,11 @@ private:
     };
     std::optional<RestartButton> RestartButtonOnLose() const;
     Sequence AnimHeartBreak();
+
+    Sequence AnimHideCombo();
+    Sequence AnimShowFever();
+    Sequence AnimHideFever();
+    RectTransform* ComboAnchor(Direction direction) const;
 
     /// One way out at a time: false while another is under way.
     bool BeginLeaving();
