@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/core/RunState.h"
 #include "game/board/GridUtils.h"
 #include "game/root/BoardSkinData.h"
 
@@ -18,6 +19,7 @@ public:
     /// Every piece made by the last `Init` anywhere, which the next one takes away: only the last board
     /// built wears the skin. Pieces gone with their scene read as null.
     static inline std::vector<Ref<GameObject>> m_BoardSkinElements;
+    static inline const RunState::Reset runScoped_ = RunState::Keep(m_BoardSkinElements);
 
     Vec3 m_RotationOffset{0};
     Vec3 m_BoardCenter{0};

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/board/GroundCover.h"
-#include "game/board/MoveRules.h"
 #include "game/board/TileGrid.h"
+#include "game/rules/GroundCover.h"
+#include "game/rules/MoveRules.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 
 #include "engine/render/Material.h"
 #include "game/Prelude.h"
-#include "game/board/BoardTypes.h"
+#include "game/rules/BoardTypes.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include "game/root/Localization.h"
 #include "game/root/R.h"
 #include "game/root/U.h"
-#include "game/screens/ComboPraise.h"
+#include "game/rules/ComboPraise.h"
 #include "game/screens/UIManager.h"
 
 namespace game {

@@ -1,3 +1,4 @@
+#include "game/board/BoardSkinGenerator.h"
 #include "game/modes/CalmoraManager.h"
 #include "game/modes/SagaMapEvent.h"
 #include "game/root/Localization.h"
@@ -35,6 +36,7 @@ TEST_F(RunScopedState, ARelaunchPutsEveryStaticThatOutlivesAScenesBackAsALaunchH
     SagaMapEvent::HasEventBeenUsedOnce = true;
     SagaMapEventManager::CurrentSagaMapEvent = std::make_shared<SMEvent_Harder>();
     CalmoraSave::PaintCollected = 7;
+    BoardSkinGenerator::m_BoardSkinElements.emplace_back(GameObject::Create("Piece"));
 
     int heard = 0;
     R::OnGameEnd.Add([&](bool) { ++heard; });
@@ -61,6 +63,7 @@ TEST_F(RunScopedState, ARelaunchPutsEveryStaticThatOutlivesAScenesBackAsALaunchH
     EXPECT_FALSE(SagaMapEvent::HasEventBeenUsedOnce);
     EXPECT_EQ(SagaMapEventManager::CurrentSagaMapEvent, nullptr);
     EXPECT_EQ(CalmoraSave::PaintCollected, 0);
+    EXPECT_THAT(BoardSkinGenerator::m_BoardSkinElements, IsEmpty());
 
     R::OnGameEnd.Invoke(true);
     RvOpportunity{}.Watched();

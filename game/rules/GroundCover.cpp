@@ -1,4 +1,4 @@
-#include "game/board/GroundCover.h"
+#include "game/rules/GroundCover.h"
 
 #include <algorithm>
 

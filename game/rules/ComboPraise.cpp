@@ -1,4 +1,4 @@
-#include "game/screens/ComboPraise.h"
+#include "game/rules/ComboPraise.h"
 
 namespace game {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/board/BoardTypes.h"
+#include "game/rules/BoardTypes.h"
 
 namespace game {
 
