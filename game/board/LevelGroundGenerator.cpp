@@ -35,15 +35,19 @@ void LevelGroundGenerator::Init(const GridUtils::TileArray& grid, Prefab prefabT
     m_Corners = GridUtils::GetCorners(grid);
     m_LevelAreas = GridUtils::GetLevelAreas(grid);
 
+    // Without a template the cells keep their own ground, rather than leave the board bare.
+    const bool replaces = s_IsGroundReplaced && m_PrefabTileGrid;
+    if (s_IsGroundReplaced && !replaces)
+        Log::Error("The board \"", gameObject()->name, "\" has no ground tile template");
     for (const auto& column : grid) {
         for (TileGrid* tile : column) {
             if (!tile || !tile->graph) continue;
             if (s_IsShadowGroundOff) tile->graph->castShadows = false;
-            if (s_IsGroundReplaced && !tile->IsAnyCorner() && tile->type == TileType::Ground)
+            if (replaces && !tile->IsAnyCorner() && tile->type == TileType::Ground)
                 SetActive(tile->graph, false);
         }
     }
-    if (!s_IsGroundReplaced) return;
+    if (!replaces) return;
     for (const LevelArea& area : m_LevelAreas) LayGround(grid, area);
 }
 

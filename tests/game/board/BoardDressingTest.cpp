@@ -62,6 +62,16 @@ TEST_F(Dressing, TheGroundIsLaidInLargeTilesOverItsRectanglesAndNothingCastsASha
     }
 }
 
+TEST_F(Dressing, ABoardWithoutAGroundTemplateKeepsItsCellsGround) {
+    Play(kNotched);
+    const TileGrid* ground = board().grid[1][1];
+    SetActive(ground->graph, true);
+    Ground().Init(board().grid, {});
+    TakeError("has no ground tile template");
+    EXPECT_TRUE(IsShown(ground->graph));
+    EXPECT_THAT(Ground().m_Ground, IsEmpty());
+}
+
 TEST_F(Dressing, ASkinDressesTheCornersWhereTheyStandAndTheFarSideOfTheBoard) {
     WearSkin(1);
     Play(kNotched);
