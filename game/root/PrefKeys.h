@@ -15,6 +15,9 @@ inline constexpr char kCubesCollected[] = "CubesCollected";
 inline constexpr char kSkin[] = "Skin";
 inline constexpr char kUsername[] = "Username";
 inline constexpr char kTutoBoosterShown[] = "TutoBoosterShown";
+inline constexpr char kLivesWhenLastChecked[] = "LivesWhenLastChecked";
+/// In the universal sortable form, UTC.
+inline constexpr char kTimeNextLifeShouldReturn[] = "TimeNextLifeShouldReturn";
 
 inline constexpr char kHasMusic[] = "HasMusic";
 inline constexpr char kHasSfx[] = "HasSFX";

@@ -13,6 +13,8 @@ void AddCombo(UIManager& ui);
 /// After the in-game panel, which it opens from.
 void AddSettingsDrawer(UIManager& ui);
 void AddCounters(UIManager& ui);
+/// Over the end screens, which show what a loss or a restart cost.
+void AddLives(UIManager& ui);
 void AddWinScreen(UIManager& ui);
 void AddGameOverScreen(UIManager& ui);
 void AddPopups(UIManager& ui);

@@ -3,6 +3,7 @@
 #include "game/board/Controller.h"
 #include "game/board/LevelManager.h"
 #include "game/boosters/PowerupManager.h"
+#include "game/meta/LivesManager.h"
 #include "game/scenes/Hud.h"
 #include "game/scenes/MetaUi.h"
 #include "game/scenes/Scenes.h"
@@ -99,9 +100,11 @@ void BuildMainScene(const std::shared_ptr<GameSettings>& settings) {
     AddWinScreen(ui);
     AddGameOverScreen(ui);
     AddCounters(ui);
+    AddLives(ui);
     AddPopups(ui);
     AddSkinPopups(ui);
     AddRewardAnimator(ui.transform(), ui.inGameToBank->transform()->AsRect());
+    GameObject::Create("LivesManager")->AddComponent<LivesManager>();
 
     R* root = AddRoot(Mode::SORT, settings);
     root->powerupManager = powerups;

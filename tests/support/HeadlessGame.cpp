@@ -82,6 +82,18 @@ bool HeadlessGame::StepUntilShown(const GameObject* object) {
     return StepUntil([object] { return object->activeInHierarchy(); });
 }
 
+void HeadlessGame::SetLives(int count) {
+    const auto period =
+        std::chrono::duration<float, std::ratio<60>>(config.LivesSystemConfig.minutesBetweenLives);
+    Prefs::SetString("TimeNextLifeShouldReturn",
+                     FormatUniversal(clock.utc + std::chrono::round<std::chrono::seconds>(period)));
+    Prefs::SetInt("LivesWhenLastChecked", count);
+}
+
+int HeadlessGame::LivesLeft() {
+    return Prefs::GetInt("LivesWhenLastChecked");
+}
+
 std::vector<sdk::Properties> HeadlessGame::Events(const std::string& name) const {
     std::vector<sdk::Properties> found;
     for (const sdk::AnalyticsEvent& event : events) {

@@ -47,6 +47,10 @@ public:
     LevelsSettings& levels() { return settings->levelsSettings[GameSettings::kControlGroup]; }
     DifficultySettings& difficulty() { return settings->difficultySettings[GameSettings::kControlGroup]; }
 
+    /// Stores the count of lives with the next one due a full period from now, as a loss from full leaves it.
+    void SetLives(int count);
+    static int LivesLeft();
+
     std::vector<sdk::Properties> Events(const std::string& name) const;
     int CountPlayed(const std::string& clip) const;
 

@@ -120,10 +120,6 @@ TEST_F(Popups, AKeptAliveButtonStillActsOnThePressAfterASceneLoad) {
 }
 
 TEST_F(Popups, AScreenThatLacksWhatItNeedsSaysSoAndTheGameGoesOn) {
-    struct NoLives : LivesManager {
-        int GetLives() const override { return 0; }
-        void LoseLife() override {}
-    };
     Destroy(ui().menuWin->GetComponent<CanvasGroup>());
     Destroy(ui().popupMoreMoves->popup->gameObject()->GetComponent<CanvasGroup>());
     ui().menuGameOver->transform()->Find("RestartButton")->gameObject()->name = "Restart";
@@ -142,7 +138,7 @@ TEST_F(Popups, AScreenThatLacksWhatItNeedsSaysSoAndTheGameGoesOn) {
     EXPECT_FALSE(IsShown(ui().popupMoreMoves));
     config.LivesSystemConfig.IsEnabled = true;
     RemoteConfigLoader::Use(config);
-    LivesManager::get = GameObject::Create("Lives")->AddComponent<NoLives>();
+    LivesManager::SetLives(0);
     root().Lose();
     EXPECT_TRUE(IsShown(ui().menuGameOver));
 }

@@ -1,3 +1,4 @@
+#include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "game/meta/LivesManager.h"
 #include "tests/support/GameTest.h"
@@ -7,20 +8,13 @@ namespace {
 
 using Outcome = sdk::ScriptedAdPolicy::Outcome;
 
-struct Lives : LivesManager {
-    int GetLives() const override { return count; }
-    void LoseLife() override { --count; }
-    int count = 5;
-};
-
 class Losing : public GameTest {
 protected:
     void SetUp() override {
         config.LivesSystemConfig.IsEnabled = true;
         Prefs::SetInt("LastLevelFinished", 11);
         ads.delayFrames = 20;
-        LivesManager::get = lives = GameObject::Create("Lives")->AddComponent<Lives>();
-        lives->gameObject()->DontDestroyOnLoad();
+        SetLives(5);
     }
     /// Both return when the popup's decline button has appeared.
     void RunOutOfMoves() {
@@ -45,12 +39,11 @@ protected:
         EXPECT_TRUE(ui().menuGameOver->activeSelf() && !controls().isOn);
         EXPECT_FALSE(IsShown(ui().popupMoreMoves) || IsShown(ui().saveMeCountdownPopup));
         EXPECT_EQ(ui().gameOverMenuReason->text, reason);
-        EXPECT_EQ(std::exchange(lives->count, 5), 4);
+        EXPECT_EQ(LivesLeft(), 4);
+        SetLives(5);
         EXPECT_EQ(Events("game_finished").size(), 1u);
         events.clear();
     }
-
-    Lives* lives = nullptr;
 };
 
 TEST_F(Losing, ALevelEndsInOneOutcomeWhoeverAsksForAnother) {
@@ -69,7 +62,7 @@ TEST_F(Losing, ALevelEndsInOneOutcomeWhoeverAsksForAnother) {
     root().Lose();
     EXPECT_TRUE(StepUntilShown(ui().menuWin));
     EXPECT_FALSE(ui().menuGameOver->activeSelf());
-    EXPECT_EQ(lives->count, 5);
+    EXPECT_EQ(LivesLeft(), 5);
     EXPECT_THAT(ends, ElementsAre(false, true));
     R::OnGameEnd.Remove(subscription);
 }
@@ -82,16 +75,16 @@ TEST_F(Losing, OneWayOutAtATimeAndNoRestartWithoutALife) {
     ASSERT_TRUE(StepUntil([&] { return !played; }));
     Step();
     EXPECT_EQ(SceneManager::GetActiveScene().name, "Main");
-    EXPECT_EQ(lives->count, 4);
+    EXPECT_EQ(LivesLeft(), 4);
     EXPECT_THAT(adRequests, ElementsAre("FS_RestartDuringGame"));
     EXPECT_EQ(Events("game_finished").size(), 1u);
 
-    lives->count = 0;
+    SetLives(0);
     const Ref<R> replayed = R::get;
     EXPECT_TRUE(Tap("RestartDuringGame"));
     StepSeconds(2);
     EXPECT_TRUE(replayed && controls().isOn);
-    EXPECT_EQ(lives->count, 0);
+    EXPECT_EQ(LivesLeft(), 0);
 }
 
 TEST_F(Losing, AnAuthoredLevelIsWonWithTheTenMovesOfAVideo) {
@@ -109,7 +102,7 @@ TEST_F(Losing, AnAuthoredLevelIsWonWithTheTenMovesOfAVideo) {
 
     for (int round = 0; round < 3 && !root().won; ++round) Swipe("RU");
     ASSERT_TRUE(StepUntilShown(ui().menuWin));
-    EXPECT_EQ(lives->count, 5);
+    EXPECT_EQ(LivesLeft(), 5);
 }
 
 TEST_F(Losing, AWatchedVideoClearsTheCountdownAndGivesTheBoardBack) {
@@ -198,11 +191,43 @@ TEST_F(Losing, TurningDownTheOfferAtThreeMovesLeftGivesTheBoardBack) {
         StepSeconds(1);
         EXPECT_FALSE(IsShown(ui().popupMoreMoves) || ui().menuGameOver->activeSelf()) << button;
         EXPECT_TRUE(controls().isOn && IsShown(ui().moreMovesInGameButton)) << button;
-        EXPECT_EQ(std::pair(manager().MovesLeft(), lives->count), std::pair(3, 5)) << button;
+        EXPECT_EQ(std::pair(manager().MovesLeft(), LivesLeft()), std::pair(3, 5)) << button;
         EXPECT_EQ(std::exchange(adRequests, {}), placements) << button;
         Swipe("R");
         EXPECT_TRUE(root().won) << button;
     }
+}
+
+TEST_F(Losing, TheGameOverScreenRepeatsItsFiguresForALevelAndShowsWhatTheLossCost) {
+    Random::InitState(11);
+    const int percent = Random::Range(85, 98);
+    const int beaten = Random::Range(70, 99);
+    for (const int livesBefore : {1, 3}) {
+        SetLives(livesBefore);
+        Play(kOneMoveBoard);
+        root().Lose();
+        Step();
+        EXPECT_EQ(ui().menuLives->livesText->text, Concat(livesBefore, "/5")) << "before the heart breaks";
+        StepSeconds(0.75f);
+        EXPECT_EQ(ui().menuLives->livesText->text, Concat(livesBefore - 1, "/5"));
+        EXPECT_TRUE(IsShown(ui().menuLives->heartBreak));
+        StepSeconds(1);
+        EXPECT_FALSE(IsShown(ui().menuLives->heartBreak));
+
+        EXPECT_EQ(ui().textPercentPlayerWon->text, Concat(percent, "%"));
+        EXPECT_EQ(ui().betterThanGO->text, Concat("Better than ", beaten - beaten % 3, "% of players"));
+        const Transform* restart = ui().menuGameOver->transform()->Find("RestartButton");
+        const bool none = livesBefore == 1;
+        const Color greyed{0.5f, 0.5f, 0.5f, 1};
+        EXPECT_EQ(restart->Find("bg")->gameObject()->GetComponent<Image>()->color == greyed, none);
+        EXPECT_EQ(restart->gameObject()->GetComponentInChildren<Button>()->interactable, !none);
+        EXPECT_EQ(ui().buttonSkipOnLose->backgroundLocked->activeSelf(), none)
+            << "a video is there all the same";
+    }
+    config.LevelPack.IsEnabled = true;
+    Play(kOneMoveBoard);
+    root().Lose();
+    EXPECT_FALSE(IsShown(ui().buttonSkipOnLose)) << "nothing to skip to in a pack";
 }
 
 TEST_F(Losing, TheGameOverScreenLeadsToARetryOrPastTheLevel) {
@@ -224,7 +249,7 @@ TEST_F(Losing, TheGameOverScreenLeadsToARetryOrPastTheLevel) {
 
     ASSERT_TRUE(leaveBy("SkipButton") && leaveBy("PlayButton"));
     EXPECT_EQ(root().lastLevelFinished, 41);
-    lives->count = 1;
+    SetLives(1);
     EXPECT_NE(lose(), boards);
     EXPECT_FALSE(leaveBy("RestartButton")) << "with no life left";
 }
