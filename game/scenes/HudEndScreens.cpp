@@ -68,8 +68,13 @@ void AddWinButtons(UIManager& ui, Transform* screen) {
         AddVideoButton(AddElement(screen, "NewSkinButton", {0, -470}, kWideButton), theme::kPurple,
                        "Win.NewSkin", Calls(&ui, &UIManager::ClickButtonNewSkin));
 
+    // Playing the level again is the lesser choice: a small button beside Next.
     RectTransform* row = AddElement(screen, "ButtonRow", {0, -660}, kWideButton);
-    ui.buttonNext = AddElement(row, "NextButton", {0, 0}, kWideButton);
+    const Vec2 replay(150, kWideButton.y);
+    AddRaisedButton(AddElement(row, "RestartOnWin", {(replay.x - kWideButton.x) / 2, 0}, replay),
+                    theme::kBlue, "restart", "", Calls(&ui, &UIManager::ClickButtonRestartOnWin));
+    const Vec2 next(kWideButton.x - replay.x - 24, kWideButton.y);
+    ui.buttonNext = AddElement(row, "NextButton", {(kWideButton.x - next.x) / 2, 0}, next);
     AddRaisedButton(ui.buttonNext->AsRect(), theme::kGreen, "", "Generic.Next",
                     Calls(&ui, &UIManager::ClickButtonNext));
     ui.buttonHome = AddElement(screen, "HomeOnWin", {0, 0}, kWideButton);

@@ -98,10 +98,17 @@ public:
     void ClickButtonNext();
     void ClickButtonRestartDuringGame();
     void ClickButtonRestartAfterLose();
+    /// Takes back the level that this win added, if it added one, and plays the level again.
+    virtual void ClickButtonRestartOnWin();
+    /// The same scene again, without an interstitial.
+    void ClickButtonContinue();
     void ClickButtonSkip();
     void ClickButtonHome();
     void ClickButtonHomeDuringGame();
+    void GoToHomeDuringGame() { ClickButtonHomeDuringGame(); }
     void GoToHome(bool playInterstitial);
+    /// Into the main mode, from a map inside the HUD.
+    void SwitchToMainBoard();
 
     // The combo: the count of the cubes collected in a swipe, from the fifth on, with a word of praise at
     // three counts; the fever letters; and the swipe mode's combo effect.
@@ -183,6 +190,7 @@ private:
     /// Past the one-at-a-time check.
     void LeaveToHome(bool playInterstitial);
     Sequence AnimRestart(bool duringPlay);
+    Sequence AnimRestartOnWin();
     Sequence AnimSkip();
     Sequence AnimGoToHome(bool playInterstitial);
     Sequence AnimGoToHomeDuringGame();
@@ -191,6 +199,8 @@ private:
     Tween doubleStarSequence;
     std::optional<RvOpportunity> m_RvOpportunitySkipLevel;
     std::optional<int> shownSkinIndex_;
+    /// The finished levels as the last win found them, before it counted.
+    int levelBeforeWin_ = 0;
     bool leaving_ = false;
 };
 

@@ -49,6 +49,7 @@ bool UIManager::BeginLeaving() {
 void UIManager::ClickButtonNext() {
     if (!BeginLeaving()) return;
     AddAllRemainingStars();
+    Tweens::KillOn(movesTextWin.get());
     R::restartLevel = false;
     if (Config::LevelPack.IsEnabled) {
         const LevelPackData& pack = R::get->levelPacksManager->GetPack(ReloadSceneSettings::currentPackID);
@@ -95,6 +96,29 @@ Sequence UIManager::AnimRestart(bool duringPlay) {
     co_await R::get->ShowAndWaitForInterstitial("FS_RestartDuringGame");
     ReportAbandoned();
     R::restartLevel = true;
+    ReloadScene();
+}
+
+void UIManager::ClickButtonRestartOnWin() {
+    if (!BeginLeaving()) return;
+    R& root = *R::get;
+    // Only what this win added: a swipe win or a pack level won before counted no level.
+    if (root.lastLevelFinished > levelBeforeWin_) root.SetLastLevelFinished(levelBeforeWin_);
+    Tweens::Kill(kBetterThanTweenId);
+    StartSequence(AnimRestartOnWin());
+}
+
+Sequence UIManager::AnimRestartOnWin() {
+    co_await R::get->ShowAndWaitForInterstitial("FS_RestartOnWin");
+    R::restartLevel = true;
+    AddAllRemainingStars();
+    ReloadScene();
+}
+
+void UIManager::ClickButtonContinue() {
+    if (!BeginLeaving()) return;
+    Tweens::KillOn(movesTextWin.get());
+    AddAllRemainingStars();
     ReloadScene();
 }
 
@@ -158,6 +182,12 @@ void UIManager::OnChestRoomDone() {
     if (!skin) return LoadMap();
     menuWin->SetActive(true);
     OpenSkinUnlockedPopUp(*skin, LoadMap);
+}
+
+void UIManager::SwitchToMainBoard() {
+    if (!BeginLeaving()) return;
+    R::get->mode = Mode::SORT;
+    SceneManager::LoadScene(scenes::kMainIndex);
 }
 
 void UIManager::ClickButtonHomeDuringGame() {

@@ -37,6 +37,7 @@ void UIManager::ShowMenuWin(int stars) {
     const R& root = *R::get;
     leaderboardPlayerUIItem = InitLeaderBoard();
     CenterLeaderBoard();
+    levelBeforeWin_ = root.lastLevelFinished;
     score = stars;
     remainingMoves = root.levelManager->MovesLeft();
     SetActive(ratingTextwin, false);

@@ -11,7 +11,9 @@ namespace tools {
 
 /// What the player has earned, as the store holds it. None of it may go down: not across a kill, since
 /// every change is committed before the game goes on, nor within a run, since nothing in the game takes
-/// stars, levels or skins away yet. A feature that spends stars would have to be counted here.
+/// stars, levels or skins away yet, but for a restart on the win screen, which gives back the level that
+/// the win added (the launch reports it as a replay). A feature that spends stars would have to be
+/// counted here.
 struct EarnedProgress {
     /// The saga's level, also while pack mode keeps it aside.
     int sagaLevel = 0;

@@ -122,13 +122,16 @@ public:
                 return Concat("no level began or ended for ", options_.stuckSeconds, " s of game time");
             } else if (kind == "error") {
                 return "the launch could not start: " + rest;
-            } else if (kind == "progress") {
+            } else if (kind == "progress" || kind == "replay") {
                 const std::size_t space = rest.find(' ');
                 lastFrame_ = std::stol(rest.substr(0, space));
                 const std::optional<EarnedProgress> now = EarnedProgress::FromLine(rest.substr(space + 1));
                 if (!now) return "an unreadable progress report: " + rest;
                 if (earned_) {
-                    const std::string lost = earned_->LostIn(*now);
+                    // A replay gives back the one level that its win added, and nothing else.
+                    EarnedProgress kept = *now;
+                    if (kind == "replay") ++kept.sagaLevel;
+                    const std::string lost = earned_->LostIn(kept);
                     if (!lost.empty())
                         return Concat(firstProgress && launches_ > 0 ? "progress lost across the relaunch: "
                                                                      : "progress went backwards: ",

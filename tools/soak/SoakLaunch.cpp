@@ -117,6 +117,8 @@ int PlayLaunch(const LaunchPlan& plan, int reportDescriptor) {
             raise(SIGKILL);
         }
         player.Act();
+        // A restart on the win screen takes back the level that the win added, to be won again.
+        const bool onWinScreen = game::R::get && game::R::get->won;
         runtime.Step(kFrameSeconds);
         gameTime += kFrameSeconds;
         if (game::R::get && game::R::get->hasStarted && (!started || started.get() != game::R::get.get())) {
@@ -126,8 +128,9 @@ int PlayLaunch(const LaunchPlan& plan, int reportDescriptor) {
         clock.utc += std::chrono::milliseconds(static_cast<int>(kFrameSeconds * 1000));
 
         if (const EarnedProgress now = EarnedProgress::Read(*settings); !(now == earned)) {
+            const bool replay = onWinScreen && now.sagaLevel == earned.sagaLevel - 1;
             earned = now;
-            report.Say("progress", frame, " ", earned.ToLine());
+            report.Say(replay ? "replay" : "progress", frame, " ", earned.ToLine());
         }
         if (frame % kFramesBetweenReports == 0) report.Say("frame", frame);
         if (gameTime - lastLevelEvent > plan.stuckSeconds) {
