@@ -2,6 +2,7 @@
 #include "engine/platform/Screen.h"
 #include "game/root/Localization.h"
 #include "game/root/SaveProblemNotice.h"
+#include "game/scenes/LivesWidgets.h"
 #include "game/scenes/Theme.h"
 #include "sdk/SimulatedAdScreen.h"
 #include "tests/display/DisplayTest.h"
@@ -178,6 +179,60 @@ TEST_F(Screens, JapaneseLinesAreEvenedOut) {
     const Vec2 size(body[2] - body[0]);
     const Rect lowerRight{Vec2(body[0]) + size * Vec2(0.6f, 0.1f), size * Vec2(0.25f, 0.4f)};
     EXPECT_GT(Coverage(picture, lowerRight, theme::kInk), 0.01f);
+}
+
+TEST_F(Screens, TheGameOverScreenBreaksAHeartAndGreysTheRetryWithoutALife) {
+    config.LivesSystemConfig.IsEnabled = true;
+    Prefs::SetInt("LastLevelFinished", 12);
+    for (const auto& [left, name] : {std::pair(3, "game-over"), std::pair(1, "game-over-no-life")}) {
+        SetLives(left);
+        LoadMain();
+        Swipe("U");
+        manager().moveCount = manager().nbMaxMoves;
+        root().Lose();
+        StepSeconds(0.8f);
+        Shoot(Concat(name, "-breaking"));
+        EXPECT_GT(CoverageOf(ui().menuLives->heartBreak->Find("Right"), Color::Rgb(0xF03A60)), 0.05f);
+        StepSeconds(1.5f);
+        Shoot(name);
+        const Transform* card = ui().menuGameOver->transform()->Find("Card");
+        EXPECT_GT(CoverageOf(card, kWhite), 0.5f);
+        EXPECT_GT(CoverageOf(ui().textPercentPlayerWon, theme::kInk), 0.1f);
+        EXPECT_GT(CoverageOf(ui().menuLives->livesText, theme::kInk), 0.05f);
+        const Transform* retry = ui().menuGameOver->transform()->Find("RestartButton/bg");
+        EXPECT_EQ(CoverageOf(retry, theme::kGreen) > 0.5f, left > 1) << name;
+        EXPECT_EQ(CoverageOf(ui().buttonSkipOnLose, theme::kPurple) > 0.5f, left > 1) << name;
+    }
+}
+
+TEST_F(Screens, WithoutALifeTheMenuSaysWhenTheNextIsBack) {
+    config.LivesSystemConfig.IsEnabled = true;
+    Prefs::SetInt("LastLevelFinished", 12);
+    SetLives(0);
+    clock.utc += std::chrono::seconds(1);
+    RemoteConfigLoader::Use(config);
+    LoadScene("MapMenu");
+    StepSeconds(1.5f);
+    Shoot("lives-none");
+    const auto* entry = FindObjectOfType<LifeCountdownButton>();
+    EXPECT_GT(CoverageOf(entry->rwButton, theme::kPurple), 0.5f);
+    EXPECT_GT(CoverageOf(entry->chronoText, theme::kPale), 0.05f);
+    const auto* lives = FindObjectOfType<LivesMenuUI>();
+    EXPECT_GT(CoverageOf(lives->livesText, theme::kInk), 0.05f);
+    EXPECT_LT(CoverageOf(lives->heartImage, Color::Rgb(0xF03A60)), 0.02f) << "no bright heart at none";
+
+    ASSERT_TRUE(Tap("PlusButton"));
+    StepSeconds(1.5f);
+    Shoot("more-lives");
+    const auto* offer = FindObjectOfType<NewLifeRWPopup>();
+    EXPECT_GT(CoverageOf(offer->popup, kWhite), 0.5f);
+    EXPECT_GT(CoverageOf(offer->countdownText, theme::kSoftInk), 0.05f);
+    EXPECT_GT(CoverageOf(offer->popup->Find("MoreLivesVideo"), theme::kGreen), 0.5f);
+
+    ASSERT_TRUE(Tap("MoreLivesVideo"));
+    StepSeconds(1);
+    Shoot("life-gained");
+    EXPECT_GT(CoverageOf(offer->lifeGainedPopup->popup, kWhite), 0.5f);
 }
 
 TEST_F(Screens, AClearedBoardsPanelRisesOverTheWholeBoard) {
