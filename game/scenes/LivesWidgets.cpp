@@ -107,7 +107,7 @@ LifeCountdownButton* AddLifeCountdownButton(Transform* parent, Vec2 place, Vec2 
     RectTransform* video = AddElement(entry, "PlayVideo", {0, 0}, size);
     auto* watch = video->gameObject()->AddComponent<RWButton>();
     watch->adName = "RV_LifeCountdown";
-    watch->button = AddVideoButton(video, theme::kPurple, "", Calls(watch, &RWButton::ClickRWBUtton));
+    watch->button = AddVideoButton(video, theme::kOrange, "", Calls(watch, &RWButton::ClickRWBUtton));
     RectTransform* caption = AddCaptionArea(video);
     AddCaption(AddElement(caption, "Play", {0, 30}, {caption->sizeDelta.x, 70}), "Generic.Play", 58);
     countdown->chronoText =

@@ -215,7 +215,7 @@ TEST_F(Screens, WithoutALifeTheMenuSaysWhenTheNextIsBack) {
     StepSeconds(1.5f);
     Shoot("lives-none");
     const auto* entry = FindObjectOfType<LifeCountdownButton>();
-    EXPECT_GT(CoverageOf(entry->rwButton, theme::kPurple), 0.5f);
+    EXPECT_GT(CoverageOf(entry->rwButton, theme::kOrange), 0.5f);
     EXPECT_GT(CoverageOf(entry->chronoText, theme::kPale), 0.05f);
     const auto* lives = FindObjectOfType<LivesMenuUI>();
     EXPECT_GT(CoverageOf(lives->livesText, theme::kInk), 0.05f);

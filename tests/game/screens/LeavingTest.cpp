@@ -24,6 +24,8 @@ protected:
     }
     void Reach(End end, int finished) {
         Prefs::SetInt("LastLevelFinished", finished);
+        // Far from the next skin, whose popup would come over the win screen.
+        Prefs::SetInt("Bank", 0);
         SetLives(5);
         ReloadSceneSettings::clickedHomeAfterWinningLevel = R::restartLevel = false;
         Play(kOneMoveBoard);
