@@ -81,6 +81,9 @@ bool Window::PumpEvents() {
                 if (event.button.button == SDL_BUTTON_LEFT)
                     Input::PushPointerUp(ToScreenPoint(event.button.x, event.button.y));
                 break;
+            case SDL_MOUSEWHEEL:
+                Input::PushScroll(Vec2(event.wheel.x, event.wheel.y));
+                break;
             case SDL_KEYDOWN:
             case SDL_KEYUP:
                 if (const auto key = KeyFor(event.key.keysym.sym))

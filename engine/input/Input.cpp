@@ -2,6 +2,7 @@
 
 #include <bitset>
 #include <deque>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -23,6 +24,8 @@ struct State {
     bool wentDown = false;
     bool isDown = false;
     bool wentUp = false;
+    Vec2 scroll{0};
+    Vec2 nextScroll{0};
     Keyboard keyboard;
     Keyboard nextKeyboard;
 } state;
@@ -62,6 +65,10 @@ bool Input::pointerWentUp() {
     return state.wentUp;
 }
 
+Vec2 Input::scrollDelta() {
+    return state.scroll;
+}
+
 bool Input::GetKey(Key key) {
     return state.keyboard.held[static_cast<std::size_t>(key)];
 }
@@ -86,6 +93,10 @@ void Input::PushPointerUp(Vec2 position) {
     state.queue.push_back({PointerEvent::Kind::Up, position});
 }
 
+void Input::PushScroll(Vec2 notches) {
+    state.nextScroll += notches;
+}
+
 void Input::PushKey(Key key, bool down) {
     state.nextKeyboard.held[static_cast<std::size_t>(key)] = down;
     if (down) state.nextKeyboard.wentDown.set(static_cast<std::size_t>(key));
@@ -97,6 +108,7 @@ void Input::PushText(std::string text) {
 
 void Input::BeginFrame() {
     TakePointerEvents();
+    state.scroll = std::exchange(state.nextScroll, Vec2(0));
     state.keyboard = state.nextKeyboard;
     state.nextKeyboard.wentDown.reset();
     state.nextKeyboard.text.clear();

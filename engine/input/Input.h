@@ -30,6 +30,8 @@ public:
     static bool pointerWentDown();
     static bool pointerIsDown();
     static bool pointerWentUp();
+    /// The wheel's turn in this frame, in notches; up and right are positive.
+    static Vec2 scrollDelta();
 
     static bool GetKey(Key key);
     static bool GetKeyDown(Key key);
@@ -41,6 +43,7 @@ public:
     static void PushPointerDown(Vec2 position);
     static void PushPointerMove(Vec2 position);
     static void PushPointerUp(Vec2 position);
+    static void PushScroll(Vec2 notches);
     static void PushKey(Key key, bool down);
     static void PushText(std::string text);
 

@@ -77,6 +77,17 @@ void ContinuePress(Vec2 position) {
     press.lastPosition = position;
 }
 
+void Scroll(Vec2 position, Vec2 notches) {
+    const Graphic* target = EventSystem::Raycast(position);
+    if (!target || !CanvasGroup::AllowsInteraction(target->transform())) return;
+    for (Transform* node = target->transform(); node; node = node->parent()) {
+        for (const auto& component : node->gameObject()->components()) {
+            auto* handler = dynamic_cast<ScrollHandler*>(component.get());
+            if (handler && component->isActiveAndEnabled() && handler->OnScroll(notches)) return;
+        }
+    }
+}
+
 void EndPress(Vec2 position) {
     if (press.dragged) press.dragged->OnEndDrag();
     if (!press.canClick || !press.handler) return;
@@ -105,6 +116,7 @@ bool EventSystem::IsPressOnUi() {
 
 void EventSystem::Dispatch() {
     const Vec2 position = Input::pointerPosition();
+    if (Input::scrollDelta() != Vec2(0)) Scroll(position, Input::scrollDelta());
     if (Input::pointerWentDown()) {
         BeginPress(position);
     } else if (Input::pointerIsDown()) {

@@ -16,6 +16,15 @@ public:
     virtual void OnPressedElsewhere() {}
 };
 
+/// Receives the mouse wheel over its element or below it; for a component to take on beside its other
+/// roles.
+class ScrollHandler {
+public:
+    virtual ~ScrollHandler() = default;
+    /// In notches, up and right positive. Declining passes the turn on to the elements above.
+    virtual bool OnScroll(Vec2 notches) = 0;
+};
+
 /// Receives the drags that start on its element or below it. Distances are in screen pixels.
 class DragHandler : public Component {
 public:

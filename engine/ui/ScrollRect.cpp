@@ -53,7 +53,7 @@ void ScrollRect::ScrollToPage(int page) {
 }
 
 bool ScrollRect::AcceptsDrag(Vec2 distance) const {
-    return std::abs(distance[axis()]) >= std::abs(distance[1 - axis()]);
+    return draggable && std::abs(distance[axis()]) >= std::abs(distance[1 - axis()]);
 }
 
 void ScrollRect::OnBeginDrag() {
@@ -77,6 +77,16 @@ void ScrollRect::OnEndDrag() {
     if (!inertia) velocity_ = 0;
     ScrollToPage(nearestPage());
     onEndDrag.Invoke();
+}
+
+bool ScrollRect::OnScroll(Vec2 notches) {
+    const float hidden = hiddenLength();
+    if (wheelStep <= 0 || notches[axis()] == 0 || hidden <= 0 || dragging_) return false;
+    // Turns in quick succession add up rather than each starting from wherever the glide has got to.
+    const float from = glideTarget_ ? *glideTarget_ * hidden : offset();
+    velocity_ = 0;
+    glideTarget_ = std::clamp((from + notches[axis()] * wheelStep) / hidden, 0.0f, 1.0f);
+    return true;
 }
 
 void ScrollRect::LateUpdate() {

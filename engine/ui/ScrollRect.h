@@ -8,15 +8,19 @@
 namespace engine {
 
 /// Shows part of `content`, a child of its own element, and scrolls it along one axis.
-class ScrollRect : public DragHandler {
+class ScrollRect : public DragHandler, public ScrollHandler {
 public:
     Ref<RectTransform> content;
     bool horizontal = false;
+    /// Off for content that something else moves, which may still pass drags on to it.
+    bool draggable = true;
     bool inertia = true;
     /// The share of its speed that released content keeps after a second.
     float decelerationRate = 0.135f;
     /// From two pages on, a released drag glides to the nearest page.
     int pageCount = 0;
+    /// How far one notch of the wheel glides the content, in its own units; 0 leaves the wheel alone.
+    float wheelStep = 0;
 
     Event<> onBeginDrag;
     Event<> onEndDrag;
@@ -33,6 +37,7 @@ public:
     void OnBeginDrag() override;
     void OnDrag(Vec2 delta) override;
     void OnEndDrag() override;
+    bool OnScroll(Vec2 notches) override;
 
 protected:
     void Awake() override { viewport()->clipsChildren = true; }
