@@ -7,7 +7,7 @@
 #include "game/board/LevelPacksManager.h"
 #include "game/boosters/PowerupManager.h"
 #include "game/modes/CubeShooterManager.h"
-#include "game/modes/SagaMapEvent.h"
+#include "game/modes/SagaMapEventManager.h"
 #include "game/root/GameBalancer.h"
 #include "game/root/R.h"
 #include "game/root/ReloadSceneSettings.h"

@@ -12,8 +12,12 @@ public:
     static ChestRoomKeysManager* Instance() { return FindObjectOfType<ChestRoomKeysManager>(); }
 
     virtual void Init(Level&) {}
-    /// Calls `onClose` when the room closes, or at once when it does not open.
-    virtual void TryOpenChestRoom(Action onClose) { onClose(); }
+    /// Counts one more key held.
+    virtual void ComputeKeyCollected() {}
+    /// Calls `onClose`, which may be empty, when the room closes, or at once when it does not open.
+    virtual void TryOpenChestRoom(Action onClose) {
+        if (onClose) onClose();
+    }
 };
 
 }  // namespace game

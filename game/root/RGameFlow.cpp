@@ -54,7 +54,7 @@ void R::Win() {
 }
 
 void R::WinSortBoard() {
-    SagaMapEvent::HasEventBeenUsedOnce = false;
+    SagaMapEvent::SetHasEventBeenUsedOnce(false);
     ui->UpdateProgression(levelManager->currentLevelID + 1);
     if (!levelManager->IsLastLevel()) {
         soundManager->PlayClearedLevelSound();

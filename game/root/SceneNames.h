@@ -4,6 +4,7 @@ namespace game::scenes {
 
 inline constexpr char kBoot[] = "Boot";
 inline constexpr char kMain[] = "Main";
+inline constexpr char kMainSwipe[] = "MainSwipe";
 inline constexpr char kMapMenu[] = "MapMenu";
 
 inline constexpr int kMainIndex = 1;

@@ -6,7 +6,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GridLayout.h"
 #include "game/board/LevelManager.h"
-#include "game/modes/SagaMapEvent.h"
+#include "game/modes/SagaMapEventManager.h"
 #include "game/root/Localization.h"
 #include "game/root/PrefKeys.h"
 #include "game/root/R.h"

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "game/screens/MainMenu.h"
+
+namespace game {
+
+// Each lays out one part of the map scene's menu and hands it its widgets. The menu's canvas is
+// `kMenuCanvasHeight` units tall; the play scenes' widgets are drawn at their own size through
+// `AtKitScale`.
+
+/// The pager, with the level map as page 2 and a placeholder for every page not in the game yet.
+void AddMenuPages(MainMenu& menu, Transform* canvas);
+void AddLevelMapPage(MainMenu& menu, RectTransform* page);
+void AddTopBar(MainMenu& menu, Transform* canvas);
+void AddTabBar(MainMenu& menu, Transform* canvas);
+/// On a canvas of their own, over the menu.
+void AddMenuPopups(MainMenu& menu, Transform* canvas);
+
+/// Scales an element of the menu so that what it holds can be sized as on the play scenes' canvas.
+RectTransform* AtKitScale(RectTransform* element);
+/// A layer over all of `page` but its bottom `bottomMargin` units, on which a screen made for the play
+/// scenes' canvas is laid out as there.
+RectTransform* AddKitLayer(RectTransform* page, float bottomMargin);
+
+}  // namespace game

@@ -1,0 +1,58 @@
+#include "engine/ui/CanvasGroup.h"
+#include "game/meta/CurrencyMenuUI.h"
+#include "game/modes/CubeShooterUnlockPopup.h"
+#include "game/scenes/LivesWidgets.h"
+#include "game/scenes/MapScene.h"
+#include "game/scenes/UiKit.h"
+#include "game/screens/UnlockMissionPopup.h"
+
+namespace game {
+namespace {
+
+const Vec2 kCardSize(860, 980);
+constexpr Color kOpeningCover = Color::Rgb(0x2D2F58);
+
+/// A dimmed screen with the popup `Popup`: a card with a title, unless it has none, a body and a button that
+/// closes it.
+template <class Popup>
+Popup* AddMenuPopup(Transform* canvas, std::string name, const std::string& icon, const std::string& titleKey,
+                    const std::string& bodyKey) {
+    RectTransform* screen = AddDimmedScreen(canvas, name);
+    auto* popup = screen->gameObject()->AddComponent<Popup>();
+    popup->background = screen->gameObject()->GetComponent<Image>();
+    RectTransform* card = AddElement(screen, "Card", {0, 60}, kCardSize);
+    popup->popup = card;
+    if (titleKey.empty()) {
+        AddRounded(card, 70, kWhite);
+        card->gameObject()->AddComponent<CanvasGroup>();
+    } else {
+        AddCaption(AddCardWithTitle(card, theme::kPurple), titleKey, 72);
+    }
+    if (!icon.empty()) AddIcon(card, icon, {0, 190}, 260, theme::kPurple);
+    RectTransform* body = AddElement(card, "Body", {0, -110}, {720, 230});
+    popup->text =
+        bodyKey.empty() ? AddText(body, "", 50, theme::kInk) : AddCaption(body, bodyKey, 50, theme::kInk);
+    popup->text->wrap = true;
+    AddRaisedButton(AddElement(card, name + "Ok", {0, -350}, {560, 170}), theme::kGreen, "", "Generic.Ok",
+                    [target = Ref<FullscreenPopup>(popup)] {
+                        if (target) target->Hide(true);
+                    });
+    return popup;
+}
+
+}  // namespace
+
+void AddMenuPopups(MainMenu& menu, Transform* canvas) {
+    menu.fullscreenPopup = AddMenuPopup<FullscreenPopup>(canvas, "MenuPopup", "", "", "");
+    menu.unlockMissionPopup = AddMenuPopup<UnlockMissionPopup>(canvas, "UnlockMissionPopup", "mission",
+                                                               "Menu.NewMission", "Menu.NewMissionBody");
+    menu.moreLivesPopup = AddMoreLivesPopup(canvas);
+    // The cube shooter is not in the game yet: its announcement takes this place when it comes.
+    menu.unlockCubeShooter =
+        AddLayer(canvas, "CubeShooterUnlockPopup")->gameObject()->AddComponent<CubeShooterUnlockPopup>();
+
+    // It lets taps through: the scene is ready under it, and a player who knows where Play is need not wait.
+    menu.overlayFade = AddImage(AddLayer(canvas, "OverlayFade"), {}, kOpeningCover);
+}
+
+}  // namespace game

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+namespace game {
+
+/// The list of level packs, page 2 of the main menu while packs are on. No scene fills it yet.
+class LevelPackButtonsMenu : public Component {
+public:
+    virtual void Init() {}
+    virtual void Hide() { gameObject()->SetActive(false); }
+};
+
+}  // namespace game
