@@ -43,7 +43,8 @@ protected:
         config.ShopRemoteConfig.IsBoardSkinEnabled = true;
         RemoteConfigLoader::Use(config);
         LoadScene("MapMenu");
-        ASSERT_TRUE(Tap("SkinsButton"));
+        ASSERT_TRUE(Tap("Tab1"));
+        StepSeconds(0.5f);
     }
     static SkinMenu& menu() { return *root().mainMenu->skins; }
     static Vec2 Middle(const Transform* element) {

@@ -2,7 +2,7 @@
 #include "engine/core/SceneManager.h"
 #include "game/board/BoardPrefab.h"
 #include "game/board/LevelPacksManager.h"
-#include "game/modes/SagaMapEvent.h"
+#include "game/modes/SagaMapEventManager.h"
 #include "game/root/ReloadSceneSettings.h"
 #include "game/scenes/Scenes.h"
 #include "tests/support/GameTest.h"

@@ -8,6 +8,7 @@
 #include "game/root/ReloadSceneSettings.h"
 #include "game/root/RemoteConfigLoader.h"
 #include "game/screens/MainMenu.h"
+#include "game/screens/MainMenuScroll.h"
 #include "tests/support/GameTest.h"
 
 namespace test {
@@ -21,14 +22,16 @@ protected:
     void Open(int bank) {
         Prefs::SetInt("Bank", bank);
         LoadMap();
-        ASSERT_TRUE(Tap("SkinsButton"));
-        ASSERT_TRUE(IsShown(&menu()));
+        ASSERT_TRUE(Tap("Tab1"));
+        StepSeconds(0.5f);
+        ASSERT_TRUE(OnSkinPage());
     }
     void LoadMap() {
         RemoteConfigLoader::Use(config);
         LoadScene("MapMenu");
     }
     static SkinMenu& menu() { return *root().mainMenu->skins; }
+    static bool OnSkinPage() { return root().mainMenu->scroll->currentID == MainMenu::kSkinPage; }
     static CubeSkinItem& cube(int skin) {
         return *static_cast<CubeSkinItem*>(menu().m_CubeSkin->ItemOf(skin));
     }
@@ -212,7 +215,7 @@ TEST_F(SkinPage, OpensAtOnceWhenEquippingLedHere) {
         ReloadSceneSettings::showSkinMenuFromStart = skinPage;
         ReloadSceneSettings::showBoardMenuFromStart = boardTab;
         LoadMap();
-        EXPECT_EQ(IsShown(&menu()), opens);
+        EXPECT_EQ(OnSkinPage(), opens);
         EXPECT_EQ(IsShown(menu().m_BoardSkin.get()), onBoards);
         EXPECT_FALSE(ReloadSceneSettings::showSkinMenuFromStart ||
                      ReloadSceneSettings::showBoardMenuFromStart);

@@ -3,6 +3,7 @@
 #include "game/meta/SkinMenu.h"
 #include "game/root/ReloadSceneSettings.h"
 #include "game/screens/MainMenu.h"
+#include "game/screens/MainMenuScroll.h"
 #include "tests/support/GameTest.h"
 
 namespace test {
@@ -55,7 +56,7 @@ TEST_F(SkinPopups, AWinThatCrossesTwoStepsShowsTheFirstSkinAndEquipsThatOne) {
     Step();
     EXPECT_EQ(std::tuple(root().currentSkin, Prefs::GetInt("Skin"), root().m_Bank), std::tuple(1, 1, 13));
     EXPECT_TRUE(R::CanSelectSkinWithoutRV);
-    EXPECT_TRUE(IsShown(root().mainMenu->skins.get())) << "the map opens on the skin page";
+    EXPECT_EQ(root().mainMenu->scroll->currentID, MainMenu::kSkinPage) << "the map opens on the skin page";
 }
 
 TEST_F(SkinPopups, OkClosesThePopupAndRunsItsCallbackOnce) {

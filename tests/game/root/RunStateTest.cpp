@@ -1,6 +1,9 @@
 #include "game/board/BoardSkinGenerator.h"
 #include "game/modes/CalmoraManager.h"
-#include "game/modes/SagaMapEvent.h"
+#include "game/modes/CubeShooterManager.h"
+#include "game/modes/SagaMapEventButton.h"
+#include "game/modes/SagaMapEventManager.h"
+#include "game/modes/SagaMapEventUI.h"
 #include "game/root/Localization.h"
 #include "game/root/PlayerTypeTracker.h"
 #include "game/root/ReloadSceneSettings.h"
@@ -33,10 +36,10 @@ TEST_F(RunScopedState, ARelaunchPutsEveryStaticThatOutlivesAScenesBackAsALaunchH
     RemoteConfigLoader::Use(records);
     Localization::forcedLanguage = "JA";
     EXPECT_EQ(Localization::LanguageCode(), "JA");
-    SagaMapEvent::HasEventBeenUsedOnce = true;
     SagaMapEventManager::CurrentSagaMapEvent = std::make_shared<SMEvent_Harder>();
     CalmoraSave::PaintCollected = 7;
     BoardSkinGenerator::m_BoardSkinElements.emplace_back(GameObject::Create("Piece"));
+    CubeShooterSave::TutorialShown = true;
 
     int heard = 0;
     R::OnGameEnd.Add([&](bool) { ++heard; });
@@ -44,6 +47,8 @@ TEST_F(RunScopedState, ARelaunchPutsEveryStaticThatOutlivesAScenesBackAsALaunchH
     PlayerTypeTracker::OnFsDisplayed.Add([&](int) { ++heard; });
     Localization::languageChanged.Add([&] { ++heard; });
     sdk::Debugger::panelVisibilityChanged.Add([&](bool) { ++heard; });
+    SagaMapEventUI::OnSagaMapEventActive.Add([&](SagaMapEventUI*) { ++heard; });
+    SagaMapEventButton::OnSagaMapEventButtonClicked.Add([&] { ++heard; });
 
     Relaunch();
 
@@ -60,16 +65,18 @@ TEST_F(RunScopedState, ARelaunchPutsEveryStaticThatOutlivesAScenesBackAsALaunchH
     EXPECT_THAT(Settings::usableSwipeLevels, IsEmpty());
     EXPECT_FALSE(RemoteConfigLoader::CoinSystem.IsEnabled || RemoteConfigLoader::LevelPack.IsEnabled);
     EXPECT_EQ(Localization::forcedLanguage, "");
-    EXPECT_FALSE(SagaMapEvent::HasEventBeenUsedOnce);
     EXPECT_EQ(SagaMapEventManager::CurrentSagaMapEvent, nullptr);
     EXPECT_EQ(CalmoraSave::PaintCollected, 0);
     EXPECT_THAT(BoardSkinGenerator::m_BoardSkinElements, IsEmpty());
+    EXPECT_FALSE(CubeShooterSave::TutorialShown);
 
     R::OnGameEnd.Invoke(true);
     RvOpportunity{}.Watched();
     PlayerTypeTracker::OnFsDisplayed.Invoke(1);
     Localization::languageChanged.Invoke();
     sdk::Debugger::panelVisibilityChanged.Invoke(true);
+    SagaMapEventUI::OnSagaMapEventActive.Invoke(nullptr);
+    SagaMapEventButton::OnSagaMapEventButtonClicked.Invoke();
     EXPECT_EQ(heard, 0) << "a handler of the last run was kept";
 }
 
