@@ -36,6 +36,16 @@ bool IsWithin(const Transform* inner, const Transform* outer) {
     return false;
 }
 
+/// The middle of a control that a tap there would reach, if there is one.
+std::optional<Vec2> ReachableMiddle(const Selectable& target) {
+    if (!target.IsInteractable() || !target.transform()->AsRect()) return std::nullopt;
+    const auto corners = target.transform()->AsRect()->GetWorldCorners();
+    const Vec2 middle = Vec2(corners[0] + corners[2]) / 2.0f;
+    const Graphic* hit = EventSystem::Raycast(middle);
+    if (!hit || !IsWithin(hit->transform(), target.transform())) return std::nullopt;
+    return middle;
+}
+
 }  // namespace
 
 void RandomPlayer::Act() {
@@ -47,7 +57,7 @@ void RandomPlayer::Act() {
     if (idleFrames_-- > 0) return;
     idleFrames_ = std::uniform_int_distribution(1, kLongestPause)(random_);
 
-    if (PlaysTheSolution()) return;
+    if (PlaysTheSolution() || PlaysOnFromTheMap()) return;
     if (std::bernoulli_distribution(kChanceToTap)(random_) && TapSomething()) return;
     if (BoardAwaitingASwipe()) {
         Swipe(static_cast<game::Direction>(std::uniform_int_distribution(0, 3)(random_)));
@@ -84,19 +94,27 @@ void RandomPlayer::Swipe(game::Direction direction) {
                 [] { Input::PushPointerUp(Input::pointerPosition()); }};
 }
 
+bool RandomPlayer::PlaysOnFromTheMap() {
+    const GameObject* play = GameObject::Find("PlayButton");
+    const Selectable* button = play ? play->GetComponent<Selectable>() : nullptr;
+    const std::optional<Vec2> at = button ? ReachableMiddle(*button) : std::nullopt;
+    if (!at || !std::bernoulli_distribution(kChanceToPlayWell)(random_)) return false;
+    TapAt(*at);
+    return true;
+}
+
 bool RandomPlayer::TapSomething() {
     std::vector<Vec2> reachable;
     for (const Selectable* target : FindObjectsOfType<Selectable>()) {
-        if (!target->IsInteractable() || !target->transform()->AsRect()) continue;
-        const auto corners = target->transform()->AsRect()->GetWorldCorners();
-        const Vec2 middle = Vec2(corners[0] + corners[2]) / 2.0f;
-        const Graphic* hit = EventSystem::Raycast(middle);
-        if (hit && IsWithin(hit->transform(), target->transform())) reachable.push_back(middle);
+        if (const std::optional<Vec2> middle = ReachableMiddle(*target)) reachable.push_back(*middle);
     }
     if (reachable.empty()) return false;
-    const Vec2 at = reachable[std::uniform_int_distribution<std::size_t>(0, reachable.size() - 1)(random_)];
-    gesture_ = {[at] { Input::PushPointerDown(at); }, [] { Input::PushPointerUp(Input::pointerPosition()); }};
+    TapAt(reachable[std::uniform_int_distribution<std::size_t>(0, reachable.size() - 1)(random_)]);
     return true;
+}
+
+void RandomPlayer::TapAt(Vec2 at) {
+    gesture_ = {[at] { Input::PushPointerDown(at); }, [] { Input::PushPointerUp(Input::pointerPosition()); }};
 }
 
 }  // namespace tools
