@@ -26,7 +26,7 @@ constexpr int kNodes = static_cast<int>(kNodeX.size()) - 1;
 constexpr float kWheelStep = 260;
 /// The first node is the one two levels back. It stands below the view, so that the current one stands
 /// well clear of the play button and more of the way ahead shows.
-constexpr float kOffsetBottom = -250;
+constexpr float kOffsetBottom = -320;
 
 constexpr Color kLockedFace = Color::Rgb(0xC3C6DD);
 constexpr Color kTrack = Color::Rgb(0xFFFFFF, 0.55f);

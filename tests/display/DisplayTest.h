@@ -12,6 +12,29 @@ inline std::filesystem::path ScreenshotFile(const std::string& name) {
     return std::filesystem::path(SCREENSHOT_DIR) / (name + ".png");
 }
 
+inline bool Resembles(Color a, Color b) {
+    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) < 0.12f;
+}
+
+/// The share of the area's pixels that have about this colour.
+inline float Coverage(const Bitmap& picture, const Rect& area, Color color) {
+    int matching = 0;
+    for (int y = area.min.y; y < area.max().y; ++y) {
+        for (int x = area.min.x; x < area.max().x; ++x) matching += Resembles(picture.GetPixel(x, y), color);
+    }
+    return matching / (area.size.x * area.size.y);
+}
+
+inline Rect Around(Vec2 center, Vec2 size = Vec2(4)) {
+    return {center - size / 2.0f, size};
+}
+
+/// Where an element is on the screen.
+inline Rect ScreenRectOf(const Transform* element) {
+    const auto corners = const_cast<Transform*>(element)->AsRect()->GetWorldCorners();
+    return {Vec2(corners[0]), Vec2(corners[2] - corners[0])};
+}
+
 /// The game in a phone-sized window, drawn by the real renderer.
 class DisplayTest : public GameTest {
 protected:

@@ -11,23 +11,6 @@
 namespace test {
 namespace {
 
-bool Resembles(Color a, Color b) {
-    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) < 0.12f;
-}
-
-/// The share of the area's pixels that have about this colour.
-float Coverage(const Bitmap& picture, const Rect& area, Color color) {
-    int matching = 0;
-    for (int y = area.min.y; y < area.max().y; ++y) {
-        for (int x = area.min.x; x < area.max().x; ++x) matching += Resembles(picture.GetPixel(x, y), color);
-    }
-    return matching / (area.size.x * area.size.y);
-}
-
-Rect Around(Vec2 center, Vec2 size = Vec2(4)) {
-    return {center - size / 2.0f, size};
-}
-
 TEST(Showcase, IsDrawnByTheProgramEvenWithoutSound) {
     const auto file = ScreenshotFile("showcase");
     const ProgramRun run =

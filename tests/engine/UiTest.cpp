@@ -140,6 +140,46 @@ TEST_F(Ui, APagerSnapsToTheNearestPage) {
     EXPECT_EQ(endedDrags, 4) << "a drag across its axis is not the pager's";
 }
 
+TEST_F(Ui, TheWheelGlidesTheListUnderThePointerAndTurnsAddUp) {
+    ScrollRect* scroll = NewScroll();
+    scroll->wheelStep = 200;
+    MoveTo(kMiddle);
+    Input::PushScroll({1, 0});
+    Step();
+    Input::PushScroll({1, 0});
+    StepSeconds(1);
+    EXPECT_FLOAT_EQ(scroll->normalizedPosition(), 0.5f) << "two notches of 200 over 800 hidden";
+    Input::PushScroll({9, 0});
+    StepSeconds(1);
+    EXPECT_FLOAT_EQ(scroll->normalizedPosition(), 1) << "not past the end";
+
+    // A turn across the list's axis, or away from it, is not its own.
+    Input::PushScroll({0, -3});
+    StepSeconds(1);
+    EXPECT_FLOAT_EQ(scroll->normalizedPosition(), 1);
+    MoveTo(kMiddle + Vec2(500, 0));
+    Input::PushScroll({-4, 0});
+    StepSeconds(1);
+    EXPECT_FLOAT_EQ(scroll->normalizedPosition(), 1);
+}
+
+TEST_F(Ui, AScrollViewThatIsNotDraggableLeavesTheDragToWhatHoldsIt) {
+    struct Holder : DragHandler {
+        bool AcceptsDrag(Vec2) const override { return true; }
+        void OnBeginDrag() override { ++begun; }
+        void OnDrag(Vec2 delta) override { moved += delta.x; }
+        void OnEndDrag() override {}
+        int begun = 0;
+        float moved = 0;
+    };
+    ScrollRect* scroll = NewScroll();
+    scroll->draggable = false;
+    auto* holder = canvas->gameObject()->AddComponent<Holder>();
+    Drag({-200, 0});
+    EXPECT_EQ(std::pair(holder->begun, holder->moved), std::pair(1, -200.0f));
+    EXPECT_FLOAT_EQ(scroll->normalizedPosition(), 0);
+}
+
 TEST_F(Ui, AnInputFieldEditsWithinItsLimitAndShowsTagsLiterally) {
     Text* text = AddText(AddElement(canvas->transform(), "Field", {0, 0}, Vec2(200)), "", 40);
     text->raycastTarget = true;

@@ -68,7 +68,7 @@ TEST_F(LevelMap, ItsNodesShowThePlayersProgressWithBossesAndStarLevels) {
 }
 
 TEST_F(LevelMap, TheFirstNodesSitHigherOverThePlayButton) {
-    const std::pair<int, float> cases[] = {{0, 500}, {1, 250}, {5, -250}};
+    const std::pair<int, float> cases[] = {{0, 500}, {1, 250}, {5, -320}};
     for (const auto& [last, offset] : cases) {
         OpenMap(last);
         EXPECT_EQ(map().offsetBottom, offset) << last;
