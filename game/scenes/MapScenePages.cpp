@@ -23,6 +23,9 @@ namespace {
 constexpr float kTabBarHeight = 250;
 constexpr float kTopBarOffset = -140;
 const Vec2 kBankPill{460, 150};
+/// Side by side across the top, clear of each other on the narrowest phone.
+constexpr float kBankX = 150;
+constexpr float kLivesX = -330;
 constexpr Color kPill = Color::Rgb(0x2D2F58, 0.85f);
 /// The highlighter stands this much above the bar, behind the raised icon of the current tab.
 constexpr float kHighlighterRise = 90;
@@ -108,14 +111,14 @@ void AddMenuPages(MainMenu& menu, Transform* canvas) {
 void AddTopBar(MainMenu& menu, Transform* canvas) {
     RectTransform* bar = AddElement(canvas, "TopBar", {0, kTopBarOffset}, {1000, 180}, anchor::kTop);
 
-    RectTransform* bank = AddElement(bar, "Bank", {0, 0}, kBankPill);
+    RectTransform* bank = AddElement(bar, "Bank", {kBankX, 0}, kBankPill);
     AddRounded(bank, kBankPill.y / 2, kPill);
     AddIcon(bank, "star", {-150, 4}, 150)->gameObject()->AddComponent<StarCrownReplacer>();
     menu.textBank = Outlined(AddText(AddElement(bank, "Amount", {50, 0}, {280, 120}), "", 96));
     bank->gameObject()->AddComponent<MapMenuStarCounter>();
 
     // Coins are shown where the stars would be, and rewards fly to that place whichever is shown.
-    RectTransform* coins = AddElement(bar, "Coins", {0, 0}, kBankPill);
+    RectTransform* coins = AddElement(bar, "Coins", {kBankX, 0}, kBankPill);
     AddRounded(coins, kBankPill.y / 2, kPill);
     AddIcon(coins, "coin", {-150, 4}, 140);
     auto* counter = coins->gameObject()->AddComponent<CurrencyMenuUI>();
@@ -125,7 +128,7 @@ void AddTopBar(MainMenu& menu, Transform* canvas) {
     menu.currencyMenu = menu.menuCurrency = counter;
     menu.coinToCollect = [](Transform* parent) { return AddIcon(parent, "coin", {0, 0}, 110)->gameObject(); };
 
-    menu.livesMenuUI = AddLivesCounter(AtKitScale(AddElement(bar, "LivesPlace", {-380, 0}, {300, 104})),
+    menu.livesMenuUI = AddLivesCounter(AtKitScale(AddElement(bar, "LivesPlace", {kLivesX, 0}, {300, 104})),
                                        {0, 0}, anchor::kCenter, [menu = Ref(&menu)] {
                                            if (menu && menu->moreLivesPopup)
                                                menu->moreLivesPopup->Show("", false);
