@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/Random.h"
 #include "game/Prelude.h"
+#include "game/rules/ListShuffle.h"
 
 namespace game::ExtensionMethodsList {
 
@@ -18,7 +18,7 @@ void Swap(std::vector<T>* list, std::size_t a, std::size_t b) {
 template <class T>
 void Shuffle(std::vector<T>* list) {
     if (!list) return Log::Warning("Can't shuffle, the list is null");
-    for (std::size_t i = 0; i < list->size(); ++i) Swap(list, i, Random::Index(list->size()));
+    ShuffleList(*list);
 }
 
 }  // namespace game::ExtensionMethodsList
