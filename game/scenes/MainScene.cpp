@@ -105,6 +105,7 @@ void BuildMainScene(const std::shared_ptr<GameSettings>& settings) {
     AddSkinPopups(ui);
     AddRewardAnimator(ui.transform(), ui.inGameToBank->transform()->AsRect());
     GameObject::Create("LivesManager")->AddComponent<LivesManager>();
+    AddChestRoomModule();
 
     R* root = AddRoot(Mode::SORT, settings);
     root->powerupManager = powerups;

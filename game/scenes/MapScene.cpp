@@ -68,6 +68,7 @@ void BuildMapScene(const std::shared_ptr<GameSettings>& settings) {
     AddRewardAnimator(over->transform(), menu->menuCurrency->transform()->Find("AnchorTweenStar")->AsRect());
     AddMenuPopups(*menu, over->transform());
 
+    AddChestRoomModule();
     AddRoot(Mode::MAP, settings)->mainMenu = menu;
 }
 

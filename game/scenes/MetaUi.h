@@ -18,4 +18,10 @@ SkinMenu* AddSkinMenu(RectTransform* page);
 /// The new cube-skin and new board-skin popups of a play scene, over its other screens.
 void AddSkinPopups(UIManager& ui);
 
+/// The chest keys' manager, which makes the chest room and the key overlay. The first scene to add one
+/// keeps it for the run.
+void AddChestRoomModule();
+/// The chest room, or nothing, with the reason logged, when its settings or its models do not serve.
+Prefab ChestRoomPanel();
+
 }  // namespace game

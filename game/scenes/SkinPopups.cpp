@@ -1,4 +1,6 @@
+#include "engine/ui/Canvas.h"
 #include "engine/ui/ModelView.h"
+#include "game/meta/ChestRoomAdapter.h"
 #include "game/meta/InGameSkinUnlockPopup.h"
 #include "game/meta/PopupNewBoard.h"
 #include "game/root/Rotate.h"
@@ -20,9 +22,9 @@ constexpr float kSkinSize = 250;
 
 /// A dimmed screen with the popup's component and its card, whose title says what came.
 template <class Popup>
-std::pair<Popup*, RectTransform*> AddSkinPopup(UIManager& ui, std::string name, Color color,
+std::pair<Popup*, RectTransform*> AddSkinPopup(Transform* canvas, std::string name, Color color,
                                                const std::string& titleKey) {
-    RectTransform* screen = AddDimmedScreen(ui.transform(), std::move(name));
+    RectTransform* screen = AddDimmedScreen(canvas, std::move(name));
     auto* popup = screen->gameObject()->AddComponent<Popup>();
     RectTransform* card = AddElement(screen, "Card", {0, 40}, kCardSize);
     AddCaption(AddCardWithTitle(card, color), titleKey, 72);
@@ -46,8 +48,8 @@ GameObject* AddTextButton(RectTransform* card, std::string name, const std::stri
 }
 
 void AddCubeSkinPopup(UIManager& ui) {
-    auto [popup, card] =
-        AddSkinPopup<InGameSkinUnlockPopup>(ui, "InGameSkinUnlockPopup", theme::kPurple, "Skin.NewSkin");
+    auto [popup, card] = AddSkinPopup<InGameSkinUnlockPopup>(ui.transform(), "InGameSkinUnlockPopup",
+                                                             theme::kPurple, "Skin.NewSkin");
     popup->PopupParent = popup->transform();
     popup->Popup = card;
 
@@ -77,7 +79,10 @@ void AddCubeSkinPopup(UIManager& ui) {
 }
 
 void AddBoardSkinPopup(UIManager& ui) {
-    auto [popup, card] = AddSkinPopup<PopupNewBoard>(ui, "PopupNewBoard", theme::kBlue, "Skin.NewBoard");
+    // Its own canvas, over the chest room that it greets the board skins of.
+    Canvas* canvas = Canvas::Create("PopupNewBoardCanvas", ChestRoomAdapter::kSortOrder + 1);
+    auto [popup, card] =
+        AddSkinPopup<PopupNewBoard>(canvas->transform(), "PopupNewBoard", theme::kBlue, "Skin.NewBoard");
     popup->Popup = card;
     popup->Image = AddImage(AddElement(card, "BoardPicture", kPicturePlace, Vec2(500)), {});
     popup->SkinName = AddSkinName(card);

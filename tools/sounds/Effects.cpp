@@ -37,6 +37,33 @@ Track Sigh() {
     return track;
 }
 
+/// A key springing up off the board: a rising jingle over a bright shimmer.
+Track KeyJingle() {
+    Track track = Run(kBell, {84, 88, 91, 96}, 0.045f, 0.45f);
+    track.Noise(0, 0.3f, 0.02f, 5000, 9000, 0.18f);
+    return track;
+}
+
+/// A lid thrown back: the creak of the hinge, the thud of the lid, then the glitter of what is inside.
+Track ChestOpening() {
+    Track track(1.3f, false);
+    track.Noise(0, 0.16f, 0.05f, 700, 1500, 0.5f);
+    track.Play(kBass, {0.12f, 0.25f, 40, 0.9f, -5});
+    track.Noise(0.12f, 0.08f, 0.005f, 250, 120, 0.6f);
+    for (int i = 0; i < 6; ++i)
+        track.Play(kBell, {0.2f + 0.05f * i, 0.5f, 84.0f + 3 * (i % 3) + 12 * (i / 3), 0.5f});
+    return track;
+}
+
+/// The reward itself: a wide bright chord that glimmers as it fades.
+Track Treasure() {
+    Track track(1.6f, false);
+    for (const float pitch : {72, 76, 79, 84, 88}) track.Play(kBell, {0, 1.3f, pitch, 0.6f});
+    for (int i = 0; i < 5; ++i) track.Play(kBell, {0.08f + 0.07f * i, 0.35f, 96.0f + 2 * (i % 2), 0.25f});
+    track.Noise(0, 0.5f, 0.05f, 6000, 10000, 0.12f);
+    return track;
+}
+
 }  // namespace
 
 Sounds ComposeEffects() {
@@ -56,6 +83,9 @@ Sounds ComposeEffects() {
     add("pattern", Run(kBell, {72, 74, 76, 79, 81, 84, 88}, 0.05f, 0.7f), 0.3f, 0.7f);
     add("win", Fanfare(), 0.35f, 0.8f);
     add("lose", Sigh(), 0.3f, 0.65f);
+    add("key_collect", KeyJingle(), 0.25f, 0.6f);
+    add("chest_open", ChestOpening(), 0.3f, 0.7f);
+    add("big_gem", Treasure(), 0.4f, 0.6f);
     return sounds;
 }
 
