@@ -16,6 +16,7 @@ namespace {
 
 /// Over the play scene's screens, under the chest room.
 constexpr int kKeyOverlayOrder = ChestRoomAdapter::kSortOrder - 1000;
+constexpr float kKeyScale = 1.3f;
 constexpr Color kGoldSpark = Color::Rgb(0xFFD75E);
 constexpr Color kWhiteSpark = Color::Rgb(0xFFF6D8);
 
@@ -38,6 +39,8 @@ ParticleSystem* AddSparkles(Transform* parent, std::string name) {
 GameObject* BuildKey(Transform* board) {
     GameObject* key = Instantiate(ModelPrefab(models::kKey), board);
     if (!key) return nullptr;
+    // A little larger than authored, to be seen among the cubes from the board's steep camera.
+    key->transform()->localScale = Vec3(kKeyScale);
     auto* collectable = key->AddComponent<KeyCollectable>();
     collectable->anim = key->GetComponent<Animator>();
     collectable->collectSound = AudioClip::Load("Audio/key_collect");

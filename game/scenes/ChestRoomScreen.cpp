@@ -182,29 +182,31 @@ GameObject* BuildKeyOfTheRow(Transform* row) {
     return key->gameObject();
 }
 
-/// The best reward's picture in a gold frame that light sweeps across, over turning rays.
+/// The best reward's picture in a gold frame that light sweeps across, over turning rays, with a ribbon
+/// that says what it is. Low enough to leave the title room, high enough to leave the chests theirs.
 BestRewardArea* AddBestReward(Transform* canvas) {
-    RectTransform* area = AddElement(canvas, "BestReward", {0, -390}, Vec2(300), anchor::kTop);
-    AddIcon(area, "rays", {0, 0}, 640, theme::kGold.WithAlpha(0.45f))
+    RectTransform* area = AddElement(canvas, "BestReward", {0, -330}, Vec2(250), anchor::kTop);
+    AddIcon(area, "rays", {0, 0}, 600, theme::kGold.WithAlpha(0.45f))
         ->gameObject()
         ->AddComponent<Rotate>()
         ->eulerAngles = {0, 0, -14};
-    AddRounded(AddElement(area, "Rim", {0, 0}, Vec2(300)), 54, theme::kGold);
-    RectTransform* frame = AddElement(area, "Frame", {0, 0}, Vec2(270));
-    AddRounded(frame, 44, theme::kPurple);
+    AddRounded(AddElement(area, "Rim", {0, 0}, Vec2(250)), 46, theme::kGold);
+    RectTransform* frame = AddElement(area, "Frame", {0, 0}, Vec2(224));
+    AddRounded(frame, 36, theme::kPurple);
     frame->clipsChildren = true;
     auto* best = area->gameObject()->AddComponent<BestRewardArea>();
-    RectTransform* picture = AddElement(frame, "Picture", {0, 0}, Vec2(250));
+    RectTransform* picture = AddElement(frame, "Picture", {0, 0}, Vec2(206));
     best->image = AddImage(picture, {});
 
-    RectTransform* streak = AddElement(frame, "Shine", {0, 0}, {90, 420});
+    RectTransform* streak = AddElement(frame, "Shine", {0, 0}, {80, 360});
     streak->localRotation = Euler({0, 0, -25});
     AddImage(streak, {"Sprites/shine"}, kWhite.WithAlpha(0.55f));
     auto* shine = streak->gameObject()->AddComponent<Shine>();
     shine->mainRectTransform = picture;
 
-    Outlined(AddCaption(AddElement(area, "Caption", {0, -200}, {700, 80}), "ChestRoom.BestReward", 56,
-                        theme::kGold));
+    RectTransform* ribbon = AddElement(area, "Ribbon", {0, -128}, {400, 76});
+    AddRounded(ribbon, 38, theme::kRed);
+    AddCaption(AddElement(ribbon, "Caption", {0, 2}, {370, 64}), "ChestRoom.BestReward", 46);
     return best;
 }
 

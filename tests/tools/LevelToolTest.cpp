@@ -147,6 +147,22 @@ TEST_F(LevelTool, CheckFindsFeatureModelsThatLackWhatTheirFeatureNeeds) {
                                              HasSubstr("Tower.glb: no such file")));
 }
 
+TEST_F(LevelTool, CheckFindsAChestRoomThatCannotPayItsBestReward) {
+    std::ostringstream report;
+    EXPECT_EQ(tools::CheckSettings(report), 0) << report.str();
+    temp.Write("ChestRoom.json", R"({"keysMax": 3, "chestsMax": 8, "timeBetweenLoop": 2,
+        "defaultRewards": [{"sprite": "Sprites/star", "amount": 5}, {"sprite": "Sprites/star", "amount": 5},
+            {"sprite": "Sprites/star", "amount": 5}, {"sprite": "Sprites/star", "amount": 5},
+            {"sprite": "Sprites/star", "amount": 5}, {"sprite": "Sprites/star", "amount": 5},
+            {"sprite": "Sprites/star", "amount": 5}],
+        "defaultBestReward": {"IsSkin": true, "sprite": "Sprites/gift", "amount": 50}})");
+    EXPECT_EQ(tools::CheckSettings(report), 0) << "seven rewards and the best one fill eight chests";
+    temp.Write("ChestRoom.json", R"({"keysMax": 3, "chestsMax": 7, "timeBetweenLoop": 2, "defaultRewards": [],
+        "defaultBestReward": {"sprite": "Sprites/gift", "amount": 50}})");
+    EXPECT_EQ(tools::CheckSettings(report), 1);
+    EXPECT_THAT(report.str(), HasSubstr("ChestRoom.json: defaultRewards holds 0 rewards"));
+}
+
 TEST_F(LevelTool, CheckTextsFindsMissingKeysAndLanguages) {
     temp.Write("Sources/Screen.cpp", R"(#include "game/Screen.h"
         Caption("Menu.Known", "Menu.Unknown");)");

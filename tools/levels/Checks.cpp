@@ -5,6 +5,7 @@
 
 #include "engine/assets/ModelAsset.h"
 #include "engine/assets/Resources.h"
+#include "game/meta/ChestRoomSettings.h"
 #include "game/root/FeatureModels.h"
 #include "game/root/GameSettings.h"
 #include "game/root/Languages.h"
@@ -105,6 +106,13 @@ int CheckSettings(std::ostream& out) {
     Findings findings(out);
     findings.Read<DebugRemoteConfigData>(Resources::Locate("RemoteConfig", ".json"));
     findings.Read<DebugRemoteConfigData>(Resources::Locate("DebugRemoteConfig", ".json"));
+    // As board skins would have it, the stricter way: the remote flag may switch them on.
+    const fs::path chestRoomFile = Resources::Locate(ChestRoomSettings::kAssetPath, ".json");
+    if (const Result<ChestRoomSettings> room = findings.Read<ChestRoomSettings>(chestRoomFile)) {
+        const std::string fault = ChestRoomFault(room->keysMax, room->chestsMax, models::kChestSpots,
+                                                 room->defaultRewards.size(), true);
+        if (!fault.empty()) findings.Fault(chestRoomFile.string(), ": ", fault);
+    }
     const Result<GameSettings> settings =
         findings.Read<GameSettings>(Resources::Locate(GameSettings::kAssetPath, ".json"));
     if (!settings) return findings.count();
