@@ -17,8 +17,6 @@ namespace {
 /// Over the play scene's screens, under the chest room.
 constexpr int kKeyOverlayOrder = ChestRoomAdapter::kSortOrder - 1000;
 constexpr float kKeyScale = 1.3f;
-constexpr Color kGoldSpark = Color::Rgb(0xFFD75E);
-constexpr Color kWhiteSpark = Color::Rgb(0xFFF6D8);
 
 /// Whether the key model serves; what keeps it from serving is logged.
 bool KeyModelServes() {
@@ -27,13 +25,6 @@ bool KeyModelServes() {
     const std::string fault = models::FaultIn(models::kKey, *model);
     if (!fault.empty()) Log::Error(Resources::Locate(models::kKey, ".glb").string(), ": ", fault);
     return fault.empty();
-}
-
-ParticleSystem* AddSparkles(Transform* parent, std::string name) {
-    auto* sparkles = GameObject::Create(std::move(name), parent)->AddComponent<ParticleSystem>();
-    sparkles->material = Material::Unlit(kWhite, "Sprites/sparkle");
-    sparkles->startColors = {kGoldSpark, kWhiteSpark};
-    return sparkles;
 }
 
 GameObject* BuildKey(Transform* board) {
@@ -46,7 +37,7 @@ GameObject* BuildKey(Transform* board) {
     collectable->collectSound = AudioClip::Load("Audio/key_collect");
 
     // Specks of gold that rise round the key while it waits.
-    ParticleSystem* glow = AddSparkles(key->transform(), "Glow");
+    ParticleSystem* glow = AddGoldSparkles(key->transform(), "Glow");
     glow->playOnEnable = true;
     glow->emissionRate = 9;
     glow->startExtents = {0.32f, 0.05f, 0.32f};
@@ -60,7 +51,7 @@ GameObject* BuildKey(Transform* board) {
     collectable->particleGlow = glow->gameObject();
 
     // A burst of them at the pickup.
-    ParticleSystem* burst = AddSparkles(key->transform(), "GetKey");
+    ParticleSystem* burst = AddGoldSparkles(key->transform(), "GetKey");
     burst->playOnEnable = true;
     burst->burstCount = 46;
     burst->speed = {1.5f, 4.5f};

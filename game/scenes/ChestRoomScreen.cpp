@@ -38,6 +38,7 @@ constexpr float kHallDistance = 250;
 constexpr float kCameraReach = 60;
 constexpr Color kGoldSpark = Color::Rgb(0xFFD75E);
 constexpr Color kWhiteSpark = Color::Rgb(0xFFF6D8);
+constexpr Color kAmberSpark = Color::Rgb(0xFFB34D);
 
 const Vec2 kChestButton(250, 250);
 constexpr float kRevealRise = 80;
@@ -46,13 +47,6 @@ constexpr float kRevealRise = 80;
 /// hall, and the shadows of both fit in one shadow map.
 Vec3 HallPlace() {
     return -(Euler(kLightAngles) * Vec3(0, 0, 1)) * kHallDistance;
-}
-
-ParticleSystem* AddSparkles(Transform* parent, std::string name) {
-    auto* sparkles = GameObject::Create(std::move(name), parent)->AddComponent<ParticleSystem>();
-    sparkles->material = Material::Unlit(kWhite, "Sprites/sparkle");
-    sparkles->startColors = {kGoldSpark, kWhiteSpark, Color::Rgb(0xFFB34D)};
-    return sparkles;
 }
 
 Camera* AddHallCamera(const Model& room, Transform* hall) {
@@ -79,7 +73,7 @@ void AddHallLight(Transform* hall) {
 
 /// Gold motes that drift up in front of the steps.
 void AddMotes(Transform* hall) {
-    ParticleSystem* motes = AddSparkles(hall, "Motes");
+    ParticleSystem* motes = AddGoldSparkles(hall, "Motes");
     motes->transform()->SetLocalPosition({0, 0.4f, -1.5f});
     motes->transform()->localRotation = Euler({-90, 0, 0});
     motes->playOnEnable = true;
@@ -114,7 +108,7 @@ Prefab ChestModel(float timeBetweenLoop) {
         visual->timeBetweenLoop = timeBetweenLoop;
         chest->AddComponent<ChestAnimationTrigger>();
 
-        ParticleSystem* burst = AddSparkles(chest->transform(), "OpenBurst");
+        ParticleSystem* burst = AddGoldSparkles(chest->transform(), "OpenBurst");
         burst->transform()->SetLocalPosition({0, 0.55f, 0});
         burst->transform()->localRotation = Euler({-90, 0, 0});
         burst->burstCount = 70;
@@ -288,6 +282,13 @@ GameObject* BuildRoom(const ChestRoomSettings& settings, const Model& room) {
 }
 
 }  // namespace
+
+ParticleSystem* AddGoldSparkles(Transform* parent, std::string name) {
+    auto* sparkles = GameObject::Create(std::move(name), parent)->AddComponent<ParticleSystem>();
+    sparkles->material = Material::Unlit(kWhite, "Sprites/sparkle");
+    sparkles->startColors = {kGoldSpark, kWhiteSpark, kAmberSpark};
+    return sparkles;
+}
 
 Prefab ChestRoomPanel() {
     return [](Transform*) -> GameObject* {

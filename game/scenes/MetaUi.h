@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/ParticleSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "game/meta/OldGenericRewardAnimator.h"
 #include "game/meta/SkinMenu.h"
@@ -23,5 +24,7 @@ void AddSkinPopups(UIManager& ui);
 void AddChestRoomModule();
 /// The chest room, or nothing, with the reason logged, when its settings or its models do not serve.
 Prefab ChestRoomPanel();
+/// Sparks of gold and white light, the chest room's and its keys'.
+ParticleSystem* AddGoldSparkles(Transform* parent, std::string name);
 
 }  // namespace game
