@@ -26,7 +26,8 @@ public:
 
     /// The current node's marker acts on it.
     static inline engine::Event<> OnSagaMapEventButtonClicked;
-    static inline const engine::RunState::Reset runScoped_ = engine::RunState::Keep(OnSagaMapEventButtonClicked);
+    static inline const engine::RunState::Reset runScoped_ =
+        engine::RunState::Keep(OnSagaMapEventButtonClicked);
 
     void SagaMapEventButtonClicked();
     bool IsShown() const { return group_ && group_->interactable; }
