@@ -34,6 +34,18 @@ Vec3 CatmullRom(Vec3 before, Vec3 from, Vec3 to, Vec3 after, float t) {
     return from + 0.5f * t * (to - before + t * (quadratic + t * cubic));
 }
 
+/// How far a punch has swung at `t`: out and under, dying away over `swings` swings.
+float PunchReach(float t, int swings, float elasticity) {
+    if (t >= 1) return 0;
+    const auto [swing, within] = Segment(t, swings);
+    const float reach = (1 - static_cast<float>(swing) / swings) * (swing % 2 == 0 ? 1 : -elasticity);
+    return reach * std::sin(within * std::numbers::pi_v<float>);
+}
+
+int Swings(float duration, int vibrato) {
+    return std::max(1, static_cast<int>(duration * vibrato));
+}
+
 }  // namespace
 
 Tween TweenPosition(Transform* transform, Vec3 end, float duration) {
@@ -112,15 +124,21 @@ Tween TweenScale(Transform* transform, float end, float duration) {
 }
 
 Tween TweenPunchScale(Transform* transform, Vec3 punch, float duration, int vibrato, float elasticity) {
-    const int swings = std::max(1, static_cast<int>(duration * vibrato));
+    const int swings = Swings(duration, vibrato);
     const auto spring = [=](Vec3 start, float t) {
-        const auto [swing, within] = Segment(t, swings);
-        const float reach = (1 - static_cast<float>(swing) / swings) * (swing % 2 == 0 ? 1 : -elasticity);
-        transform->localScale =
-            t >= 1 ? start : start + punch * reach * std::sin(within * std::numbers::pi_v<float>);
+        transform->localScale = start + punch * PunchReach(t, swings, elasticity);
     };
     return FromStart(
         transform, duration, [transform] { return transform->localScale; }, spring);
+}
+
+Tween TweenPunchRotation(Transform* transform, Vec3 degrees, float duration, int vibrato, float elasticity) {
+    const int swings = Swings(duration, vibrato);
+    const auto spring = [=](Quat start, float t) {
+        transform->localRotation = start * Euler(degrees * PunchReach(t, swings, elasticity));
+    };
+    return FromStart(
+        transform, duration, [transform] { return transform->localRotation; }, spring);
 }
 
 }  // namespace engine

@@ -27,5 +27,7 @@ Tween TweenScale(Transform* transform, Vec3 end, float duration);
 Tween TweenScale(Transform* transform, float end, float duration);
 /// Springs out by `punch` and back, `vibrato` swings a second; `elasticity` is how far it swings under.
 Tween TweenPunchScale(Transform* transform, Vec3 punch, float duration, int vibrato, float elasticity);
+/// The same with Euler angles about the object's own axes.
+Tween TweenPunchRotation(Transform* transform, Vec3 degrees, float duration, int vibrato, float elasticity);
 
 }  // namespace engine

@@ -128,14 +128,17 @@ TEST_F(Tweening, APathPassesThroughItsWaypointsAndAPunchLeavesNoTrace) {
     const MaterialPtr material = Material::Lit(kWhite);
     TweenPath(target, {{1, 2, 0}, {4, 0, 0}}, 1).SetEase(Ease::Linear);
     TweenPunchScale(target, Vec3(0.5f), 1, 1, 1);
+    TweenPunchRotation(target, {0, 0, 20}, 1, 1, 1);
     TweenFloat(material.get(), "_Emission", 2, 1).SetEase(Ease::Linear);
     StepSeconds(0.5f);
     EXPECT_THAT(target->position(), IsNear(Vec3(1, 2, 0)));
     EXPECT_GT(target->localScale.x, 1.2f);
+    EXPECT_GT(glm::degrees(glm::angle(target->localRotation)), 10);
     EXPECT_NEAR(material->GetFloat("_Emission"), 1, 1e-4f);
     StepSeconds(0.5f);
     EXPECT_THAT(target->position(), IsNear(Vec3(4, 0, 0)));
     EXPECT_EQ(target->localScale, Vec3(1));
+    EXPECT_EQ(target->localRotation, kNoRotation);
 }
 
 }  // namespace
