@@ -1,5 +1,6 @@
 #include "game/board/BoardPrefab.h"
 
+#include "engine/physics/Collider.h"
 #include "game/board/CubePrefab.h"
 #include "game/board/Decals.h"
 
@@ -44,6 +45,10 @@ void AddTile(const CellLayout& cell, const LevelTemplate& board, const TileMater
     Transform* root = tile->transform();
     root->SetLocalPosition({cell.x, 0, cell.y});
     if (cell.type == TileType::Empty) return;
+    tile->gameObject()->layer = TileGrid::kGroundLayer;
+    auto* floor = tile->gameObject()->AddComponent<BoxCollider>();
+    floor->center = {0, kFloorHeight - kTileThickness / 2, 0};
+    floor->size = {1, kTileThickness, 1};
 
     MeshRenderer::Create("Plinth", root, MeshShape::Cube, materials.plinth, {0, -0.34f, 0},
                          {1 + kPlinthOverhang, 0.5f, 1 + kPlinthOverhang});

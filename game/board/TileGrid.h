@@ -9,6 +9,9 @@ namespace game {
 /// One cell of the live board.
 class TileGrid : public Component, public Cell<Ref<Cube>> {
 public:
+    /// The layer "Ground" of the cells' colliders, which the boosters are aimed at.
+    static constexpr int kGroundLayer = 8;
+
     Ref<Cube> futureCube;
     /// The cubes that end the current move on this goal.
     std::vector<Ref<Cube>> listCubeDest;

@@ -9,6 +9,7 @@
 #include "game/root/R.h"
 #include "game/root/ReloadSceneSettings.h"
 #include "game/root/RemoteConfigLoader.h"
+#include "game/rules/BoosterRules.h"
 #include "game/rules/SkinUnlocks.h"
 
 namespace game {
@@ -78,8 +79,9 @@ int R::PackLevelNumber() const {
 }
 
 bool R::HasReachedPowerups() const {
-    return (RemoteConfigLoader::LevelPack.IsEnabled ? PackLevelNumber() : CurrentLevel()) >=
-           settings->firstLevelWithPowerups;
+    const int levelIndex =
+        RemoteConfigLoader::LevelPack.IsEnabled ? PackLevelNumber() - 1 : lastLevelFinished;
+    return ShowsBoosters(levelIndex, settings->firstLevelWithPowerups);
 }
 
 void R::SetLastLevelFinished(int level) {

@@ -1,3 +1,4 @@
+#include "game/root/RWButton.h"
 #include "game/scenes/Hud.h"
 #include "game/scenes/UiKit.h"
 
@@ -69,6 +70,34 @@ BasicPopup* AddTutorial(UIManager& ui, const std::string& name, const std::strin
     return popup;
 }
 
+/// Three boosters of one kind for a video; the popup shows the one it offers.
+RWBoostersPopup* AddBoosterOffer(UIManager& ui, const std::string& name, const std::string& titleKey) {
+    auto* popup = AddPopup<RWBoostersPopup>(ui, name, theme::kPurple, titleKey, "Popup.BoosterOffer");
+    popup->background = popup->gameObject()->GetComponent<Image>();
+    RectTransform* offer = AddElement(popup->popup, "Offer", kIconPlace, {620, 300});
+    AddRounded(offer, 60, theme::kPale);
+    const auto picture = [&](const char* sprite) {
+        return AddIcon(offer, sprite, {-90, 0}, 260)->gameObject();
+    };
+    popup->bombIcon = picture("booster_bomb");
+    popup->colorIcon = picture("booster_rainbow");
+    popup->movesUpIcon = picture("booster_moves");
+    popup->amountText = AddText(AddElement(offer, "Amount", {160, 0}, {240, 200}), "", 130, theme::kPurple);
+
+    auto* reward = popup->gameObject()->AddComponent<RWButton>();
+    reward->adName = "RV_" + name;
+    reward->button = AddVideoButton(AddMainButtonArea(popup->popup, name + "Video"), theme::kGreen,
+                                    "Popup.GetBoosters", Calls(reward, &RWButton::ClickRWBUtton));
+    reward->OnRWWatchedToThEnd.Add(popup, [popup] {
+        popup->GetBooster();
+        popup->Hide(true);
+    });
+    AddDecline(popup->popup, name + "No", [target = Ref(popup)] {
+        if (target) target->Hide(true);
+    });
+    return popup;
+}
+
 }  // namespace
 
 void AddPopups(UIManager& ui) {
@@ -78,6 +107,8 @@ void AddPopups(UIManager& ui) {
     ui.tutoIceCubePopup = AddTutorial(ui, "TutoIce", "ice", "Tuto.IceTitle", "Tuto.Ice");
     AddMoreMovesPopup(ui);
     AddSaveMePopup(ui);
+    ui.startLevelPowerupPopup = AddBoosterOffer(ui, "StartLevelPowerUp", "Popup.BoosterOfferTitle");
+    ui.helpLevelPowerupPopup = AddBoosterOffer(ui, "ALittleHelpPowerUp", "Popup.LittleHelpTitle");
 }
 
 }  // namespace game

@@ -2,8 +2,8 @@
 #include "engine/ui/Canvas.h"
 #include "game/board/Controller.h"
 #include "game/board/LevelManager.h"
-#include "game/boosters/PowerupManager.h"
 #include "game/meta/LivesManager.h"
+#include "game/scenes/BoosterProps.h"
 #include "game/scenes/Hud.h"
 #include "game/scenes/MetaUi.h"
 #include "game/scenes/Scenes.h"
@@ -41,7 +41,7 @@ ZoneColor MakeZone(const Palette& palette) {
     return zone;
 }
 
-void AddLevelManager(const GameSettings& settings) {
+LevelManager* AddLevelManager(const GameSettings& settings) {
     auto* manager = GameObject::Create("LevelManager")->AddComponent<LevelManager>();
     manager->superLevelsData = settings.levelsSettings.Find(GameSettings::kControlGroup)->superLevelsData;
     for (const Palette& palette : kZonePalettes) manager->listZoneColors.push_back(MakeZone(palette));
@@ -55,6 +55,7 @@ void AddLevelManager(const GameSettings& settings) {
         manager->backgrounds.push_back(
             DriftingBackground(Color::Rgb(top), Color::Rgb(bottom), "Sprites/chip"));
     }
+    return manager;
 }
 
 void AddController() {
@@ -85,9 +86,9 @@ GameObject* AddConfetti() {
 
 void BuildMainScene(const std::shared_ptr<GameSettings>& settings) {
     AddCameraAndLight();
-    AddLevelManager(*settings);
+    const LevelManager* levels = AddLevelManager(*settings);
     AddController();
-    auto* powerups = GameObject::Create("PowerupManager")->AddComponent<PowerupManager>();
+    PowerupManager* powerups = AddPowerupManager();
     MeshRenderer* background = AddBackgroundPlane(settings->zoningMats.front());
     GameObject* confetti = AddConfetti();
 
@@ -96,6 +97,7 @@ void BuildMainScene(const std::shared_ptr<GameSettings>& settings) {
     AddStartPanel(ui);
     AddInGamePanel(ui);
     AddCombo(ui);
+    AddBoosterPanel(ui, *levels);
     AddSettingsDrawer(ui);
     AddWinScreen(ui);
     AddGameOverScreen(ui);

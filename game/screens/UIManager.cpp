@@ -94,6 +94,7 @@ void UIManager::InitPopups() {
     prepare(tutoCountdownPopup);
     prepare(tutoBoosterPopup);
     prepare(startLevelPowerupPopup);
+    prepare(helpLevelPowerupPopup);
 }
 
 void UIManager::MapInit() {

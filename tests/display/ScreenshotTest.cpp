@@ -43,6 +43,8 @@ protected:
 
 TEST_F(Screens, MidLevelEveryCubeIsDrawnWhereItStandsInItsColour) {
     Prefs::SetInt("LastLevelFinished", 12);
+    // Past the boosters' introduction, which would cover the board.
+    Prefs::SetInt("TutoBoosterShown", 1);
     LoadMain();
     Swipe("U");
     StepSeconds(1);
@@ -220,6 +222,7 @@ TEST_F(Screens, WithoutALifeTheMenuSaysWhenTheNextIsBack) {
 
 TEST_F(Screens, AClearedBoardsPanelRisesOverTheWholeBoard) {
     Prefs::SetInt("LastLevelFinished", 12);
+    Prefs::SetInt("TutoBoosterShown", 1);
     LoadMain();
     const TileGrid* corner = board().grid[0][0];
     const Vec2 cornerOnScreen(root().mainCamera->WorldToScreenPoint(corner->transform()->position()));

@@ -64,6 +64,29 @@ Track Treasure() {
     return track;
 }
 
+/// A fizzing fuse that flies off with a rising rush of air.
+Track Throw() {
+    Track track(0.45f, false);
+    track.Noise(0, 0.4f, 0.25f, 600, 2600, 0.7f);
+    track.Noise(0, 0.35f, 0.01f, 5200, 4200, 0.25f);
+    return track;
+}
+
+/// A thump that sinks, under a burst of noise that darkens as it dies away.
+Track Blast() {
+    Track track(0.9f, false);
+    track.Play(kBlip, {0, 0.5f, 40, 1, -14});
+    track.Noise(0, 0.75f, 0.004f, 1400, 90, 1);
+    track.Noise(0.02f, 0.3f, 0.01f, 3500, 900, 0.35f);
+    return track;
+}
+
+Track Splash() {
+    Track track = Run(kMarimba, {79, 84}, 0.045f, 0.22f);
+    track.Noise(0, 0.3f, 0.012f, 2800, 500, 0.9f);
+    return track;
+}
+
 }  // namespace
 
 Sounds ComposeEffects() {
@@ -86,6 +109,10 @@ Sounds ComposeEffects() {
     add("key_collect", KeyJingle(), 0.25f, 0.6f);
     add("chest_open", ChestOpening(), 0.3f, 0.7f);
     add("big_gem", Treasure(), 0.4f, 0.6f);
+    add("bomb_throw", Throw(), 0.05f, 0.45f);
+    add("bomb_blast", Blast(), 0.25f, 0.85f);
+    add("paint_drop", Blip(0.16f, 62, 14), 0.1f, 0.45f);
+    add("paint_splash", Splash(), 0.2f, 0.6f);
     return sounds;
 }
 

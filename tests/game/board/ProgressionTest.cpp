@@ -245,14 +245,20 @@ TEST_F(Progression, APackLevelOpensTheTutorialOfTheBoardItIntroduces) {
     }
 }
 
-TEST_F(Progression, ABoosterOfferTheSceneCannotShowLeavesTheTutorialsTheirTurn) {
+TEST_F(Progression, TheBoosterOfferTakesTheTutorialsTurnOnlyWhenTheSceneCanShowIt) {
     config.PermanentBoosters.IsEnabled = true;
     settings->firstLevelWithPowerups = 0;
     settings->levelFirstIceCube = "Designed3";
     Prefs::SetInt("LevelsBeforePackPopup", 5);
     BoardsAfter(3);
-    ASSERT_FALSE(ui().startLevelPowerupPopup);
-    EXPECT_TRUE(IsShown(ui().tutoIceCubePopup));
+    EXPECT_TRUE(IsShown(ui().startLevelPowerupPopup));
+    EXPECT_FALSE(IsShown(ui().tutoIceCubePopup));
+    EXPECT_EQ(Prefs::GetInt("LevelsBeforePackPopup"), 0);
+
+    ui().startLevelPowerupPopup = {};
+    Prefs::SetInt("LevelsBeforePackPopup", 5);
+    EXPECT_FALSE(manager().CheckForPackPurchasePopup())
+        << "a scene without the offer leaves the tutorials be";
     EXPECT_EQ(Prefs::GetInt("LevelsBeforePackPopup"), 0);
 }
 
