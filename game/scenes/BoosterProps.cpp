@@ -96,9 +96,10 @@ GameObject* BuildPaintSplash(Transform* parent) {
     drops->gravity = {0, -14, 0};
     const ParticleSystem::Range quick{2, 5}, wide{5, 9};
     AddBurst(splash->transform(), "Droplets", 30, wide, {0.12f, 0.25f}, {kWhite})->gravity = {0, -16, 0};
-    AddBurst(splash->transform(), "Blobs", 14, quick, {0.4f, 0.8f}, {kWhite})->gravity = {0, -10, 0};
-    ParticleSystem* mist = AddBurst(splash->transform(), "Mist", 12, {0.5f, 1.5f}, {1, 1.8f}, {kWhite});
+    AddBurst(splash->transform(), "Blobs", 14, quick, {0.3f, 0.6f}, {kWhite})->gravity = {0, -10, 0};
+    ParticleSystem* mist = AddBurst(splash->transform(), "Mist", 8, {0.5f, 1.5f}, {0.5f, 1}, {kWhite});
     mist->endColor = kWhite.WithAlpha(0);
+    mist->endSize = 1.8f;
     ParticleSystem* ring = AddBurst(splash->transform(), "Ring", 24, wide, {0.3f, 0.45f}, {kWhite});
     ring->coneAngle = 90;
     ring->material = Material::Unlit(kWhite, "Sprites/sparkle");

@@ -58,6 +58,8 @@ GameObject* AddUnlockedLook(RectTransform* root, PowerupButton& button) {
     AddImage(AddElement(look, "Shadow", {0, -10}, kButtonSize), {"Sprites/rounded", kCardRadius},
              theme::kInk.WithAlpha(0.25f));
     AddRounded(look, kCardRadius, kWhite);
+    // The place of the booster, which shows while the slot is empty.
+    AddIcon(look, "circle", {0, 0}, kIconSize * 0.8f, theme::kPale);
     button.icon = AddImage(AddElement(look, "Icon", {0, 0}, Vec2(kIconSize)), {});
     return look->gameObject();
 }

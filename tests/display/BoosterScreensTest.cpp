@@ -95,6 +95,49 @@ TEST_F(BoosterScreens, TheReticleFollowsTheFingerOverTheBoard) {
     Release();
 }
 
+TEST_F(BoosterScreens, TheBombFliesInAndThePaintFallsOnTheBoard) {
+    Prefs::SetInt("LastLevelFinished", 40);
+    Prefs::SetString("Powerup0", "Bomb");
+    Prefs::SetString("Powerup1", "Color");
+    LoadMain();
+    StepSeconds(0.5f);
+    const auto cell = [](int x, int y) { return board().grid[x][y]->transform()->position(); };
+    const auto drop = [&](int index, Vec3 at) {
+        Press(OnScreen(slot(index).transform()));
+        MoveTo(OnScreen(at));
+        StepSeconds(0.3f);
+        Release();
+    };
+    // At the cube nearest the middle of the board.
+    const Vec3 middle = cell(board().gridWidth / 2, board().gridHeight / 2);
+    const Cube* target = *std::ranges::min_element(board().listCubes, {}, [&](const Cube* cube) {
+        return glm::distance(cube->transform()->position(), middle);
+    });
+    drop(0, cell(target->x, target->y));
+    StepSeconds(0.25f);
+    Shoot("boosters-throw");
+    ASSERT_TRUE(StepUntil([] { return GameObject::Find("BombFX") != nullptr; }));
+    Step(4);
+    Shoot("boosters-blast");
+    EXPECT_TRUE(target->dead);
+
+    StepSeconds(1);
+    drop(1, cell(6, 2));
+    StepSeconds(0.55f);
+    Shoot("boosters-paint");
+    ASSERT_TRUE(StepUntil([] { return GameObject::Find("ColorFX") != nullptr; }));
+    Step(4);
+    Shoot("boosters-splash");
+    StepSeconds(1);
+    const Powerup& paint = boosters().listPowerups[1];
+    for (const Cube* cube : board().listCubes) {
+        if (glm::distance(cube->transform()->position(), cell(6, 2) + Vec3(0, 0.6f, 0)) < 2.5f) {
+            EXPECT_EQ(static_cast<int>(cube->type), paint.paramNumber);
+        }
+    }
+    Shoot("boosters-painted");
+}
+
 TEST_F(BoosterScreens, TheOfferShowsTheBoostersItGives) {
     config.PermanentBoosters.IsEnabled = true;
     Prefs::SetInt("LastLevelFinished", 90);
