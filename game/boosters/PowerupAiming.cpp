@@ -151,7 +151,8 @@ void PowerupManager::Fire() {
     // Released off the board: the next press aims again, and the cancel button stays.
     if (!targetOk) return;
     if (PowerupPanel* panel = BuiltPanel()) panel->HideSelectedPanel();
-    const Powerup used = listPowerups[currentPowerupID];
+    const bool inRange = currentPowerupID >= 0 && currentPowerupID < std::ssize(listPowerups);
+    const Powerup used = inRange ? listPowerups[currentPowerupID] : Powerup{};
     okButtonUp = onTargeting = targetOk = false;
     if (used.type == PowerupType::Color) StartSequence(ColorDrop(used));
     if (used.type == PowerupType::Bomb) StartSequence(BombThrow());

@@ -70,13 +70,17 @@ std::vector<Cube*> CubesWithin(Vec3 at, float radius) {
 
 }  // namespace
 
-Sequence PowerupManager::BombThrow() {
+Vec3 PowerupManager::LetGo(const AudioClipPtr& sound) {
     Tweens::Kill(kReticleTweenId);
     HapticManager::Play(HapticForce::Light);
     UseCurrentPowerup();
     hitPosition.y = Cube::kRestHeight;
-    const Vec3 target = hitPosition;
-    PlaySound(throwSound);
+    PlaySound(sound);
+    return hitPosition;
+}
+
+Sequence PowerupManager::BombThrow() {
+    const Vec3 target = LetGo(throwSound);
 
     const Vec3 start = throwHolder ? throwHolder->position() : target;
     const float seconds = BombFlightSeconds(bombSpeed, glm::distance(start, target));
@@ -112,12 +116,7 @@ void PowerupManager::BombExplosion(Vec3 at) {
 }
 
 Sequence PowerupManager::ColorDrop(Powerup used) {
-    Tweens::Kill(kReticleTweenId);
-    HapticManager::Play(HapticForce::Light);
-    UseCurrentPowerup();
-    hitPosition.y = Cube::kRestHeight;
-    const Vec3 target = hitPosition;
-    PlaySound(dropSound);
+    const Vec3 target = LetGo(dropSound);
 
     Ref<GameObject> drop = colorPrefab ? Instantiate(colorPrefab) : nullptr;
     if (drop) {

@@ -106,6 +106,8 @@ private:
     void AimAtPointer();
     void Fire();
     Sequence ArmRelease();
+    /// Spends the booster as it leaves the finger; returns where it lands, at the cubes' height.
+    Vec3 LetGo(const AudioClipPtr& sound);
     Sequence BombThrow();
     Sequence ColorDrop(Powerup used);
 
