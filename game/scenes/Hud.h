@@ -12,7 +12,8 @@ void AddStartPanel(UIManager& ui);
 void AddInGamePanel(UIManager& ui);
 /// Into the in-game panel: the combo count and its word, the fever letters and the swipe mode's effect.
 void AddCombo(UIManager& ui);
-/// Into the in-game panel, with a picture for every colour that the boards of `levels` can show.
+/// Into the in-game panel, with a picture for every colour that the boards of `levels` can show; also the
+/// offer of a booster when the moves run short.
 void AddBoosterPanel(UIManager& ui, const LevelManager& levels);
 /// After the in-game panel, which it opens from.
 void AddSettingsDrawer(UIManager& ui);

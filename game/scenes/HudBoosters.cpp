@@ -156,6 +156,21 @@ void AddColorChooser(PowerupPanel& panel, Transform* canvas, const std::vector<s
     }
 }
 
+/// The offer of a booster for a video when three moves are left and none is in stock; it stands where the
+/// offer of more moves would, which is never made at the same time.
+void AddLittleHelpOffer(UIManager& ui, Transform* panel) {
+    ui.powerUpALittleHelpButton =
+        AddElement(panel, "LittleHelpOffer", {-320, -296}, {290, 130}, anchor::kTop);
+    ui.powerUpALittleHelpButton->gameObject()->SetActive(false);
+    RectTransform* offer =
+        AddElement(ui.powerUpALittleHelpButton, "LittleHelpOfferButton", {0, 0}, {290, 130});
+    // The popup is made later, with the other popups.
+    AddRaisedButton(offer, theme::kPurple, "video", "", [owner = Ref(&ui)] {
+        if (owner && owner->helpLevelPowerupPopup) owner->helpLevelPowerupPopup->Show("", true);
+    });
+    AddIcon(AddCaptionArea(offer), "booster_rainbow", {0, 0}, 96);
+}
+
 }  // namespace
 
 void AddBoosterPanel(UIManager& ui, const LevelManager& levels) {
@@ -168,6 +183,7 @@ void AddBoosterPanel(UIManager& ui, const LevelManager& levels) {
     panel->buttonHolder = AddElement(layer, "Buttons", {0, 270}, {1000, 220}, anchor::kBottom);
     AddSelectedPanel(*panel, layer);
     AddColorChooser(*panel, layer, hexes, icons);
+    AddLittleHelpOffer(ui, ui.menuIngame->transform());
 }
 
 }  // namespace game

@@ -67,6 +67,25 @@ TEST_F(Offer, DeclinedItGivesNothingAndTheBoardIsThePlayersAgain) {
     EXPECT_TRUE(root().won) << "the first swipe still starts and plays the level";
 }
 
+TEST_F(Offer, ThreeMovesFromTheEndWithNothingInStockALittleHelpIsOffered) {
+    Play(BoardArt{{"#..A", "#a.A"}, 2});
+    Swipe("U");
+    ASSERT_EQ(manager().MovesLeft(), 3);
+    ASSERT_TRUE(IsShown(ui().powerUpALittleHelpButton));
+    StepSeconds(0.5f);
+    ASSERT_TRUE(Tap("LittleHelpOfferButton"));
+    EXPECT_TRUE(IsShown(ui().helpLevelPowerupPopup));
+    EXPECT_FALSE(controls().isOn);
+    StepSeconds(1);
+    ASSERT_TRUE(Tap("ALittleHelpPowerUpVideo"));
+    StepSeconds(1);
+    EXPECT_EQ(boosters().listPowerupsAmount[0], 3);
+    EXPECT_FALSE(IsShown(ui().helpLevelPowerupPopup));
+    EXPECT_TRUE(controls().isOn);
+    Swipe("R");
+    EXPECT_TRUE(root().won);
+}
+
 TEST_F(Offer, OnTheMapItLeavesInputAloneAndStoresWhatItGives) {
     RemoteConfigLoader::Use(config);
     LoadScene("MapMenu");
