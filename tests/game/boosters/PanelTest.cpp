@@ -1,6 +1,6 @@
 #include "engine/assets/Resources.h"
 #include "game/boosters/ChooseColorBombButton.h"
-#include "game/modes/SagaMapEvent.h"
+#include "game/modes/SagaMapEventManager.h"
 #include "game/root/Localization.h"
 #include "game/root/U.h"
 #include "tests/game/boosters/BoosterTest.h"

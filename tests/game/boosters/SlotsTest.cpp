@@ -1,4 +1,4 @@
-#include "game/modes/SagaMapEvent.h"
+#include "game/modes/SagaMapEventManager.h"
 #include "tests/game/boosters/BoosterTest.h"
 
 namespace test {
