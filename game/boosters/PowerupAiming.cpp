@@ -84,10 +84,10 @@ void PowerupManager::StartAiming(int radius, Color color) {
     ring->localScale = Vec3(static_cast<float>(radius) * kReticleScale);
     reticle->color = color.WithAlpha(reticle->color.a);
     if (reticleCenter) reticleCenter->color = color.WithAlpha(reticleCenter->color.a);
-    reticleTween_ = TweenScale(ring, ring->localScale.x * kReticlePulse, kReticlePulseSeconds)
-                        .SetEase(Ease::InOutQuad)
-                        .SetLoops(Tween::kForever, LoopType::Yoyo)
-                        .SetId(kReticleTweenId);
+    TweenScale(ring, ring->localScale.x * kReticlePulse, kReticlePulseSeconds)
+        .SetEase(Ease::InOutQuad)
+        .SetLoops(Tween::kForever, LoopType::Yoyo)
+        .SetId(kReticleTweenId);
 }
 
 void PowerupManager::ClickMovesUp(int powerID) {

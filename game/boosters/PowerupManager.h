@@ -4,7 +4,6 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/tween/Tween.h"
 #include "game/Prelude.h"
 #include "game/boosters/Powerup.h"
 
@@ -111,14 +110,14 @@ private:
     Sequence BombThrow();
     Sequence ColorDrop(Powerup used);
 
-    /// The level index that the first bomb's hand waits for.
+    /// From the first level with boosters on, until it has been given, a classic grant is the first bomb.
     bool IsFirstBombDue() const;
     /// A colour of a cube still on the board, or none.
     std::optional<int> DrawBoardColor() const;
+    /// How far the aim's ray reaches from the camera.
     float AimReach() const;
 
     SequenceHandle timerButtonUpCO;
-    Tween reticleTween_;
 };
 
 }  // namespace game

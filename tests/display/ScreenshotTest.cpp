@@ -169,6 +169,7 @@ TEST_F(Screens, JapaneseLinesAreEvenedOut) {
 TEST_F(Screens, TheGameOverScreenBreaksAHeartAndGreysTheRetryWithoutALife) {
     config.LivesSystemConfig.IsEnabled = true;
     Prefs::SetInt("LastLevelFinished", 12);
+    Prefs::SetInt("TutoBoosterShown", 1);
     for (const auto& [left, name] : {std::pair(3, "game-over"), std::pair(1, "game-over-no-life")}) {
         SetLives(left);
         LoadMain();
