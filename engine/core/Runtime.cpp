@@ -1,5 +1,6 @@
 #include "engine/core/Runtime.h"
 
+#include "engine/core/Redraw.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -24,6 +25,7 @@ Runtime::~Runtime() {
     Input::Reset();
     EventSystem::Reset();
     Physics::Reset();
+    Redraw::Reset();
 }
 
 void Runtime::Step(float deltaTime) {

@@ -30,6 +30,12 @@ Color Material::GetColor(std::string_view property) const {
     return found == colors_.end() ? kWhite : found->second;
 }
 
+void Material::AddLook(Digest& digest) const {
+    digest << shading << texture << picture.get() << translucent.value_or(false) << translucent.has_value();
+    for (const auto& [property, value] : colors_) digest << property << value;
+    for (const auto& [property, value] : floats_) digest << property << value;
+}
+
 float Material::GetFloat(std::string_view property) const {
     const auto found = floats_.find(property);
     return found == floats_.end() ? 0 : found->second;

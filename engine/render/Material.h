@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Color.h"
+#include "engine/core/Digest.h"
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -46,6 +47,7 @@ public:
     /// 0 when unset.
     float GetFloat(std::string_view property) const;
     void SetFloat(const std::string& property, float value) { floats_[property] = value; }
+    void AddLook(Digest& digest) const;
 
 private:
     std::map<std::string, Color, std::less<>> colors_;

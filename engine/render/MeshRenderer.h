@@ -40,6 +40,13 @@ public:
         return renderer;
     }
 
+    /// Everything that the way it is drawn depends on, beyond its place.
+    void AddLook(Digest& digest) const {
+        digest << mesh << sharedMesh.get() << castShadows;
+        for (const MaterialPtr& material : materials)
+            material ? material->AddLook(digest) : void(digest << 0);
+    }
+
     const MaterialPtr& material() const { return materials.front(); }
     void SetMaterial(MaterialPtr material) { materials.front() = std::move(material); }
 };

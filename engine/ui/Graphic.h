@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Color.h"
+#include "engine/core/Digest.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -13,6 +14,8 @@ public:
     bool raycastTarget = true;
 
     RectTransform* rectTransform() const { return transform()->AsRect(); }
+    /// Everything that the way it is drawn depends on, beyond its place.
+    virtual void AddLook(Digest& digest) const { digest << color; }
 
 protected:
     void OnEnable() override {

@@ -26,6 +26,10 @@ public:
 
     /// Appends the triangles that show the filled part of the sprite in `rect`.
     void Triangulate(const Rect& rect, std::vector<ImageVertex>& triangles) const;
+    void AddLook(Digest& digest) const override {
+        Graphic::AddLook(digest);
+        digest << sprite.path << sprite.cornerSize << fillAmount << fillMethod << fillOrigin;
+    }
 
 private:
     void TriangulateRadial(const Rect& rect, std::vector<ImageVertex>& triangles) const;

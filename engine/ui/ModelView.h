@@ -25,6 +25,13 @@ public:
     static void SetLayer(GameObject& object, int layer = kLayer);
     /// The meshes that are on show below the element.
     std::vector<Part> Parts() const;
+    void AddLook(Digest& digest) const override {
+        Graphic::AddLook(digest);
+        for (const Part& part : Parts()) {
+            digest << part.matrix;
+            part.renderer->AddLook(digest);
+        }
+    }
 };
 
 }  // namespace engine

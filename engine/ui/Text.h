@@ -32,6 +32,12 @@ public:
 
     Text() { raycastTarget = false; }
 
+    void AddLook(Digest& digest) const override {
+        Graphic::AddLook(digest);
+        digest << text << fontSize << bold << alignment << verticalAlignment << richText << isRightToLeft
+               << wrap << bestFit << outlineColor << caret;
+    }
+
     std::vector<TextSpan> Spans() const {
         return richText ? ParseRichText(text) : std::vector{TextSpan{text}};
     }
