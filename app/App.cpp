@@ -3,11 +3,8 @@
 #include <random>
 
 #include "app/Desktop.h"
-#include "app/FramePacer.h"
-#include "app/MixerBackend.h"
+#include "app/FrameLoop.h"
 #include "app/Showcase.h"
-#include "app/Window.h"
-#include "app/gl/Renderer.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
@@ -32,42 +29,19 @@ constexpr bool kIsDebugBuild = false;
 constexpr bool kIsDebugBuild = true;
 #endif
 
-/// What a run with a window has and a headless one lacks, in the order it must be set up.
-struct Presentation {
-    std::unique_ptr<Window> window;
-    std::unique_ptr<Renderer> renderer;
-    std::unique_ptr<MixerBackend> audio;
-};
-
 Result<Presentation> OpenPresentation(const Options& options) {
     // Only the default size gives way to a small display; a size that was asked for is kept.
     auto window = Window::Open(options.windowSize(), !options.window && !options.frames);
     if (!window) return Failure{window.error()};
-    auto renderer = Renderer::Create();
+    auto renderer = Renderer::Create(options.msaa);
     if (!renderer) return Failure{renderer.error()};
-    return Presentation{std::move(*window), std::move(*renderer), MixerBackend::Open()};
-}
-
-void PlayFrames(const Options& options, Runtime& runtime, const Presentation& presentation,
-                const DesktopHaptics& haptics) {
-    FramePacer pacer;
-    while (!options.frames || Time::frameCount() < *options.frames) {
-        const int rate = options.fps.value_or(Time::targetFrameRate);
-        const float elapsed = options.frames ? 0 : pacer.WaitForNextFrame(rate);
-        if (presentation.window && !presentation.window->PumpEvents()) return;
-        runtime.Step(options.frames || options.headless ? 1.0f / rate : elapsed);
-        if (!presentation.window) continue;
-
-        presentation.renderer->SetLanguage(game::Localization::LanguageCode());
-        presentation.renderer->Draw(haptics.viewShake());
-        presentation.renderer->CopyToWindow();
-        presentation.window->Present();
-    }
+    return Presentation{std::move(*window), std::move(*renderer)};
 }
 
 }  // namespace
 
 int Run(const Options& options) {
+    const auto launched = std::chrono::steady_clock::now();
     if (options.verbose) Log::SetSink(Log::WriteToStandardError);
     Resources::SetRoot(options.assets);
     Random::InitState(options.seed.value_or(static_cast<int>(std::random_device()())));
@@ -79,7 +53,7 @@ int Run(const Options& options) {
     Platform platform(clock, device, haptics);
     platform.isDebugBuild = kIsDebugBuild;
 
-    const Result<Presentation> presentation = options.headless ? Presentation{} : OpenPresentation(options);
+    Result<Presentation> presentation = options.headless ? Presentation{} : OpenPresentation(options);
     if (!presentation) {
         Log::Error(presentation.error());
         return kFailed;
@@ -113,12 +87,15 @@ int Run(const Options& options) {
         services.emplace(config, options.headless ? static_cast<sdk::AdPolicy&>(scriptedAds) : adScreen);
     }
 
-    PlayFrames(options, runtime, *presentation, haptics);
+    const FramePlan plan{.frames = options.frames,
+                         .paced = !options.frames,
+                         .fixedSteps = options.frames || options.headless,
+                         .fps = options.fps,
+                         .screenshot = options.screenshot,
+                         .launched = launched};
+    const bool wroteScreenshot = PlayFrames(plan, runtime, *presentation, haptics);
     Prefs::Close();
-    if (options.screenshot.empty() || presentation->renderer->Capture().WritePng(options.screenshot))
-        return 0;
-    Log::Error("Cannot write the screenshot ", options.screenshot.string());
-    return kFailed;
+    return wroteScreenshot ? 0 : kFailed;
 }
 
 }  // namespace app

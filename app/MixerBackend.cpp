@@ -23,8 +23,9 @@ int MixerVolume(float volume) {
 std::unique_ptr<MixerBackend> MixerBackend::Open() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
         Mix_OpenAudioDevice(kSampleRate, MIX_DEFAULT_FORMAT, kMono, kBufferSamples, nullptr, 0) != 0) {
+        // Shutting the audio system down would wait for its device thread, which the player would notice;
+        // left up, it costs nothing.
         Log::Warning("No audio device (", SDL_GetError(), "); playing without sound");
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
     Mix_AllocateChannels(kChannelCount);

@@ -13,6 +13,8 @@ const char kUsage[] = R"(usage: hueslide [OPTION]...
   --tablet              a 3:4 window instead of a phone's 9:16
   --lang CODE           EN AR ZH-CN ZH-TW FR DE HE ID IT JA KO PT RU ES TH (default: the system's)
   --fps N               frames a second, instead of the rate that the game asks for
+  --msaa N              samples per pixel that smooth the edges of the board, 0 for none
+                        (default: what suits the graphics driver)
   --data-dir DIR        where progress and analytics are kept (default $XDG_DATA_HOME/hueslide)
   --assets DIR          the folder of the game's assets
   --remote-config FILE  the remote configuration to play with (default: RemoteConfig.json in the assets)
@@ -30,6 +32,7 @@ namespace {
 constexpr int kMinWindowSide = 90;
 constexpr int kMaxWindowSide = 8192;
 constexpr int kMaxFps = 1000;
+constexpr int kMaxSamples = 16;
 
 struct ValueOption {
     std::string expected;
@@ -86,6 +89,7 @@ Result<Options> ParseOptions(const std::vector<std::string>& arguments) {
         {"--lang", Language(options.language)},
         {"--frames", Number(options.frames, 1, INT_MAX, "a number above 0")},
         {"--fps", Number(options.fps, 1, kMaxFps, Concat("a number from 1 to ", kMaxFps))},
+        {"--msaa", Number(options.msaa, 0, kMaxSamples, Concat("a number from 0 to ", kMaxSamples))},
         {"--seed", Number(options.seed, INT_MIN, INT_MAX, "a whole number")},
         {"--screenshot", Path(options.screenshot)},
         {"--data-dir", Path(options.dataDir)},

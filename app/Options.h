@@ -17,6 +17,7 @@ struct Options {
     std::optional<glm::ivec2> window;
     std::optional<int> frames;
     std::optional<int> fps;
+    std::optional<int> msaa;
     std::optional<int> seed;
     std::string language;
     std::filesystem::path screenshot;

@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "engine/core/Redraw.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Screen.h"
@@ -42,8 +43,8 @@ Result<std::unique_ptr<Window>> Window::Open(glm::ivec2 size, bool fitDisplay) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    // The renderer draws into buffers of its own and only copies the result here.
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    // Without multisampling the renderer draws the scene straight into the window.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     window->window_ =
         SDL_CreateWindow("Hue Slide", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -68,7 +69,9 @@ bool Window::PumpEvents() {
             case SDL_QUIT:
                 return false;
             case SDL_WINDOWEVENT:
+                // Uncovered, resized or shown again: what the window holds may be gone.
                 SyncScreenSize();
+                Redraw::Request();
                 break;
             case SDL_MOUSEMOTION:
                 Input::PushPointerMove(ToScreenPoint(event.motion.x, event.motion.y));

@@ -2,68 +2,122 @@
 
 namespace app::shaders {
 
-// The uniforms that begin with an underscore are the materials' properties of the same name.
+// Meshes are drawn instanced: what each copy brings of its own (its place and its material's values)
+// comes as per-instance attributes, laid out by `MeshInstanceData`. The fragment shaders come in variants,
+// chosen by the defines PICTURE (a texture to read), GLINT (a specular highlight), SUNLIT (shadows on a
+// backdrop) and UNSHADOWED (no shadows at all), so that a surface pays only for what it shows; on a
+// software renderer every fragment's instruction counts.
 
 inline constexpr char kMeshVertex[] = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 vertexNormal;
 layout(location = 2) in vec2 vertexUv;
-uniform mat4 model, normalMatrix, viewProjection, worldToShadow;
-uniform vec3 cameraPosition;
-out vec3 normal, toCamera, shadowPoint;
+layout(location = 3) in mat4 model;
+layout(location = 7) in mat3 normalMatrix;
+layout(location = 10) in vec4 instanceColor;
+layout(location = 11) in vec4 instanceColor2;
+layout(location = 12) in vec2 instanceSurface;
+uniform mat4 viewProjection, worldToShadow;
+uniform vec3 cameraPosition, toLight;
+uniform vec4 lightColor, ambientColor;
+out vec3 shadowPoint, ambientLight, sunLight;
 out vec2 uv;
-out vec4 clipPosition;
+flat out vec4 tint, tint2;
+#ifdef GLINT
+out vec3 normal, halfway;
+flat out float smoothness;
+#endif
 void main() {
     vec3 world = (model * vec4(position, 1)).xyz;
-    normal = normalize(mat3(normalMatrix) * vertexNormal);
-    toCamera = cameraPosition - world;
+    vec3 n = normalize(normalMatrix * vertexNormal);
     // Looking the shadow up a little off the surface keeps a surface from shadowing itself.
-    shadowPoint = (worldToShadow * vec4(world + normal * 0.05, 1)).xyz;
+    shadowPoint = (worldToShadow * vec4(world + n * 0.05, 1)).xyz;
+    // Diffuse light changes slowly across a surface, so it is worked out at the corners; only the shadow
+    // and the glint are the fragments' own.
+    ambientLight = ambientColor.rgb * (0.8 + 0.2 * n.y) + instanceSurface.y;
+    sunLight = lightColor.rgb * max(dot(n, toLight), 0);
+#ifdef GLINT
+    normal = n;
+    // The camera is far off, so the half-way vector hardly turns across a mesh.
+    halfway = normalize(toLight + normalize(cameraPosition - world));
+    smoothness = instanceSurface.x;
+#endif
     uv = vertexUv;
-    gl_Position = clipPosition = viewProjection * vec4(world, 1);
+    tint = vec4(instanceColor.rgb * instanceColor.a, instanceColor.a);
+    tint2 = instanceColor2;
+    gl_Position = viewProjection * vec4(world, 1);
 })";
 
 /// Goes before each of the fragment shaders below.
 inline constexpr char kMeshCommon[] = R"(
-in vec3 normal, toCamera, shadowPoint;
+in vec3 shadowPoint, ambientLight, sunLight;
 in vec2 uv;
-in vec4 clipPosition;
+flat in vec4 tint, tint2;
 uniform sampler2D picture;
 uniform sampler2DShadow shadowMap;
-uniform float shadowBlur;
+uniform vec2 shadowSpread;
 out vec4 color;
 
+// Two comparisons a little apart, each filtered by the hardware across four texels: nearly as soft as
+// four, for half the work in every lit fragment.
 float Sunlit() {
+#ifdef UNSHADOWED
+    return 1.0;
+#else
     vec3 point = vec3(shadowPoint.xy, min(shadowPoint.z, 1));
-    vec3 a = vec3(1, 0.4, 0) * shadowBlur, b = vec3(-0.4, 1, 0) * shadowBlur;
-    return (texture(shadowMap, point + a) + texture(shadowMap, point - a) +
-            texture(shadowMap, point + b) + texture(shadowMap, point - b)) / 4;
+    vec3 apart = vec3(shadowSpread, 0);
+    return (texture(shadowMap, point + apart) + texture(shadowMap, point - apart)) / 2;
+#endif
+}
+
+vec4 Albedo() {
+#ifdef PICTURE
+    return texture(picture, uv) * tint;
+#else
+    return tint;
+#endif
 })";
 
 inline constexpr char kLit[] = R"(
-uniform vec4 _Color, lightColor, ambientColor;
-uniform float _Smoothness, _Emission;
-uniform vec3 toLight;
+#ifdef GLINT
+in vec3 normal, halfway;
+flat in float smoothness;
+uniform vec4 lightColor;
+#endif
 void main() {
-    vec3 n = normalize(normal);
-    vec4 albedo = texture(picture, uv) * vec4(_Color.rgb * _Color.a, _Color.a);
-    vec3 sun = lightColor.rgb * Sunlit();
-    vec3 sky = ambientColor.rgb * (0.8 + 0.2 * n.y);
-    float glint = pow(max(dot(n, normalize(toLight + normalize(toCamera))), 0), 220) * _Smoothness;
-    color = vec4(albedo.rgb * (sky + sun * max(dot(n, toLight), 0) + _Emission) + sun * glint, albedo.a);
+    vec4 albedo = Albedo();
+    float sunlit = Sunlit();
+    color = vec4(albedo.rgb * (ambientLight + sunLight * sunlit), albedo.a);
+#ifdef GLINT
+    // The power 220 of the cosine, as 2 to the power of a line through it: the same near 1, where it shows,
+    // for no logarithm.
+    float cosine = max(dot(normalize(normal), normalize(halfway)), 0);
+    color.rgb += lightColor.rgb * (sunlit * smoothness * exp2(317.4 * (cosine - 1)));
+#endif
 })";
 
 inline constexpr char kUnlit[] = R"(
-uniform vec4 _Color;
-void main() { color = texture(picture, uv) * vec4(_Color.rgb * _Color.a, _Color.a); })";
+void main() { color = Albedo(); })";
 
+/// With SUNLIT the casters' shadows fall on it.
 inline constexpr char kGradient[] = R"(
-uniform vec4 _Color_1, _Color_2;
+/// The bottom of the view and one over its height, in pixels.
+uniform vec2 viewRows;
 void main() {
-    float height = clipPosition.y / clipPosition.w * 0.5 + 0.5;
+    float height = (gl_FragCoord.y - viewRows.x) * viewRows.y;
     // A little noise hides the steps between the 256 levels of a channel.
     float dither = (fract(dot(gl_FragCoord.xy, vec2(0.7549, 0.5698))) - 0.5) / 255;
-    color = vec4(mix(_Color_2.rgb, _Color_1.rgb, height) * (0.8 + 0.2 * Sunlit()) + dither, 1);
+    color = vec4(mix(tint2.rgb, tint.rgb, height) + dither, 1);
+#ifdef SUNLIT
+    color.rgb *= 0.8 + 0.2 * Sunlit();
+#endif
 })";
+
+/// Only the depth, as the light sees it.
+inline constexpr char kShadowVertex[] = R"(
+layout(location = 0) in vec3 position;
+layout(location = 3) in mat4 model;
+uniform mat4 viewProjection;
+void main() { gl_Position = viewProjection * model * vec4(position, 1); })";
 
 }  // namespace app::shaders

@@ -19,6 +19,7 @@ public:
     // These act on the program in use.
     void Set(std::string_view uniform, int value) { glUniform1i(Locate(uniform), value); }
     void Set(std::string_view uniform, float value) { glUniform1f(Locate(uniform), value); }
+    void Set(std::string_view uniform, Vec2 value) { glUniform2fv(Locate(uniform), 1, &value.x); }
     void Set(std::string_view uniform, Vec3 value) { glUniform3fv(Locate(uniform), 1, &value.x); }
     void Set(std::string_view uniform, Color value) {
         glUniform4f(Locate(uniform), value.r, value.g, value.b, value.a);

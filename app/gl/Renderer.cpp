@@ -1,11 +1,15 @@
 #include "app/gl/Renderer.h"
 
 #include "engine/platform/Screen.h"
-
 namespace app {
 namespace {
 
-constexpr int kSamples = 4;
+constexpr GLuint kWindow = 0;
+
+/// Smooth edges on every driver; what a software renderer can afford is measured in the render benchmark.
+int DefaultSamples() {
+    return 4;
+}
 
 void Attach(GLuint framebuffer, GLenum attachment, GLuint storage, GLenum format, int samples,
             glm::ivec2 size) {
@@ -17,32 +21,44 @@ void Attach(GLuint framebuffer, GLenum attachment, GLuint storage, GLenum format
 
 }  // namespace
 
-Result<std::unique_ptr<Renderer>> Renderer::Create() {
+Result<std::unique_ptr<Renderer>> Renderer::Create(std::optional<int> samples) {
     std::unique_ptr<Renderer> renderer(new Renderer);
     if (!renderer->batch_.valid() || !renderer->scene_.valid() || !renderer->models_.valid())
         return Failure{"The graphics driver rejects the game's shaders"};
+    GLint most = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &most);
+    renderer->samples_ = std::clamp(samples.value_or(DefaultSamples()), 0, static_cast<int>(most));
+    renderer->models_.SetSamples(renderer->samples_);
     renderer->FitScreen();
     return renderer;
 }
 
 void Renderer::FitScreen() {
-    if (std::exchange(size_, glm::ivec2(Screen::size())) == glm::ivec2(Screen::size())) return;
-    Attach(sceneBuffer_, GL_COLOR_ATTACHMENT0, sceneColor_, GL_RGBA8, kSamples, size_);
-    Attach(sceneBuffer_, GL_DEPTH_ATTACHMENT, sceneDepth_, GL_DEPTH_COMPONENT24, kSamples, size_);
-    Attach(frameBuffer_, GL_COLOR_ATTACHMENT0, frameColor_, GL_RGBA8, 0, size_);
+    if (std::exchange(size_, glm::ivec2(Screen::size())) == glm::ivec2(Screen::size()) || samples_ == 0)
+        return;
+    Attach(sceneBuffer_, GL_COLOR_ATTACHMENT0, sceneColor_, GL_RGBA8, samples_, size_);
+    Attach(sceneBuffer_, GL_DEPTH_ATTACHMENT, sceneDepth_, GL_DEPTH_COMPONENT24, samples_, size_);
 }
 
 void Renderer::Draw(Vec2 sceneShake) {
     FitScreen();
     // Every shader writes colours with their alpha multiplied in.
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    scene_.Draw(sceneBuffer_, sceneShake);
-    CopyFrame(sceneBuffer_, frameBuffer_);
+    if (samples_ == 0) {
+        scene_.Draw(kWindow, sceneShake);
+    } else {
+        // Resolving the samples is the one copy a frame takes; the canvases are drawn after it, in the
+        // window.
+        scene_.Draw(sceneBuffer_, sceneShake);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneBuffer_);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, kWindow);
+        glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
     DrawCanvases();
 }
 
 void Renderer::DrawCanvases() {
-    glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, kWindow);
     glViewport(0, 0, size_.x, size_.y);
     glEnable(GL_BLEND);
     batch_.Begin(glm::ortho<float>(0, size_.x, 0, size_.y));
@@ -67,7 +83,7 @@ void Renderer::DrawGraphic(const DrawItem& item) {
         return text_.Paint(*text, item.rect, item.matrix, item.alpha);
     if (const auto* view = dynamic_cast<const ModelView*>(item.graphic)) {
         batch_.Flush();
-        return models_.Paint(*view, item, frameBuffer_, size_, batch_);
+        return models_.Paint(*view, item, kWindow, size_, batch_);
     }
     const auto* image = dynamic_cast<const Image*>(item.graphic);
     if (!image) return;
@@ -80,19 +96,15 @@ void Renderer::DrawGraphic(const DrawItem& item) {
         batch_.AddVertex({Vec2(item.matrix * Vec4(vertex.position, 0, 1)), 0}, vertex.uv, color);
 }
 
-void Renderer::CopyFrame(GLuint from, GLuint to) const {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
-    glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-}
-
-void Renderer::CopyToWindow() const {
-    CopyFrame(frameBuffer_, 0);
+bool Renderer::PrepareNext() {
+    FitScreen();
+    return scene_.PrepareNext(samples_ == 0 ? kWindow : GLuint{sceneBuffer_});
 }
 
 Bitmap Renderer::Capture() const {
     Bitmap bitmap{size_.x, size_.y, std::vector<std::uint8_t>(std::size_t{4} * size_.x * size_.y)};
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, frameBuffer_);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, kWindow);
+    glReadBuffer(GL_BACK);
     glReadPixels(0, 0, size_.x, size_.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
     bitmap.FlipVertically();
     return bitmap;

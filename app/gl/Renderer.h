@@ -8,25 +8,30 @@
 
 namespace app {
 
-/// Draws the engine's frame at the screen's size: the 3D scene with multisampling, then the canvases.
+/// Draws the engine's frame into the window, whose size the screen has: the 3D scene, multisampled when
+/// asked, then the canvases.
 class Renderer {
 public:
-    /// Needs a current OpenGL context, which must outlive it.
-    static Result<std::unique_ptr<Renderer>> Create();
+    /// Needs a current OpenGL context with a depth buffer, which must outlive it. Unset `samples` takes
+    /// the number that suits the graphics driver found; more than it offers take its most.
+    static Result<std::unique_ptr<Renderer>> Create(std::optional<int> samples = std::nullopt);
 
+    /// Samples per pixel of the 3D scene; 0 draws it straight into the window.
+    int samples() const { return samples_; }
     void SetLanguage(const std::string& languageCode) { text_.SetLanguage(languageCode); }
+    /// Into the window's back buffer, which the window then presents.
     void Draw(Vec2 sceneShake = Vec2(0));
-
-    // Both take the frame that was drawn last.
-    void CopyToWindow() const;
+    /// The frame drawn last, before it is presented.
     Bitmap Capture() const;
+    /// Readies one more of the shaders that the frames so far have not needed, so that the first frame of
+    /// the next scene does not wait for them; for the time between frames. False once all are ready.
+    bool PrepareNext();
 
 private:
     Renderer() = default;
     void FitScreen();
     void DrawCanvases();
     void DrawGraphic(const DrawItem& item);
-    void CopyFrame(GLuint from, GLuint to) const;
 
     TextureCache textures_;
     SpriteBatch batch_;
@@ -35,12 +40,11 @@ private:
     UiModelPainter models_{textures_};
     std::vector<ImageVertex> triangles_;
 
+    int samples_ = 0;
     glm::ivec2 size_{0};
     GlObject sceneBuffer_{GlObject::Kind::Framebuffer};
     GlObject sceneColor_{GlObject::Kind::Renderbuffer};
     GlObject sceneDepth_{GlObject::Kind::Renderbuffer};
-    GlObject frameBuffer_{GlObject::Kind::Framebuffer};
-    GlObject frameColor_{GlObject::Kind::Renderbuffer};
 };
 
 }  // namespace app

@@ -1,6 +1,5 @@
 #include "app/gl/SceneRenderer.h"
 
-#include "app/gl/MeshShaders.h"
 #include "engine/render/Light.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/ModelView.h"
@@ -11,10 +10,6 @@ namespace {
 const Rect kUnitSquare{Vec2(-0.5f), Vec2(1)};
 const Rect kWholeTexture{Vec2(0), Vec2(1)};
 constexpr char kDefaultParticle[] = "Sprites/chip";
-
-Program MeshProgram(const char* fragmentShader) {
-    return {shaders::kMeshVertex, std::string(shaders::kMeshCommon) + fragmentShader};
-}
 
 /// Objects are hidden by scaling them to nothing.
 bool IsCollapsed(const Mat4& matrix) {
@@ -39,6 +34,11 @@ std::vector<MeshInstance> VisibleMeshes() {
     return instances;
 }
 
+Rect Bounds(const Rect& a, const Rect& b) {
+    const Vec2 low = glm::min(a.min, b.min);
+    return {low, glm::max(a.max(), b.max()) - low};
+}
+
 const Light* Sun() {
     return Light::All().empty() ? nullptr : Light::All().back();
 }
@@ -46,25 +46,36 @@ const Light* Sun() {
 }  // namespace
 
 SceneRenderer::SceneRenderer(TextureCache& textures, SpriteBatch& batch, TextPainter& text)
-    : textures_(textures),
-      batch_(batch),
-      text_(text),
-      programs_{MeshProgram(shaders::kLit), MeshProgram(shaders::kUnlit), MeshProgram(shaders::kGradient)} {}
+    : textures_(textures), batch_(batch), text_(text) {
+    // The rest are built as they are needed or during the boot scene, but the first frame draws this one,
+    // and it tells at once whether the driver takes the mesh shaders.
+    programs_.Use(MeshPrograms::kBackdropOutOfShadow);
+}
 
 bool SceneRenderer::valid() const {
-    return shadows_.valid() && std::ranges::all_of(programs_, &Program::valid);
+    return shadows_.valid() && programs_.valid();
 }
 
 void SceneRenderer::Draw(GLuint framebuffer, Vec2 shake) {
-    const std::vector<MeshInstance> instances = VisibleMeshes();
-    std::vector<MeshInstance> casters;
-    if (Sun() && Sun()->shadows) {
-        std::ranges::copy_if(instances, std::back_inserter(casters),
-                             [](const MeshInstance& m) { return m.renderer->castShadows; });
+    Frame frame{VisibleMeshes()};
+    std::vector<MeshInstance> solids, casters;
+    const bool hasShadows = Sun() && Sun()->shadows;
+    for (const MeshInstance& instance : frame.instances) {
+        if (hasShadows && instance.renderer->castShadows) casters.push_back(instance);
+        if (!IsTranslucent(instance)) solids.push_back(instance);
     }
+    frame.hasCasters = !casters.empty();
+    batcher_.Clear();
+    const std::vector<MeshBatch> shapes = batcher_.GroupShapes(casters);
+    frame.solids = batcher_.Group(solids);
+    for (const MeshInstance& instance : frame.instances)
+        frame.translucent.push_back(IsTranslucent(instance) ? batcher_.Alone(instance)
+                                                            : std::vector<MeshBatch>());
+    batcher_.Upload();
+
     glEnable(GL_DEPTH_TEST);
     glFrontFace(GL_CW);
-    shadows_.Render(casters, Sun() ? Sun()->transform()->rotation() : kNoRotation, meshes_);
+    shadows_.Render(casters, shapes, Sun() ? Sun()->transform()->rotation() : kNoRotation, meshes_);
 
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     std::vector<Camera*> cameras = Camera::All();
@@ -75,13 +86,21 @@ void SceneRenderer::Draw(GLuint framebuffer, Vec2 shake) {
     }
     const Mat4 shaken = glm::translate(Mat4(1), Vec3(2.0f * shake, 0));
     for (const Camera* camera : cameras)
-        DrawView(*camera, shaken * camera->projectionMatrix() * camera->viewMatrix(), instances);
+        DrawView(*camera, shaken * camera->projectionMatrix() * camera->viewMatrix(), frame);
     glDisable(GL_DEPTH_TEST);
 }
 
-void SceneRenderer::DrawView(const Camera& camera, const Mat4& viewProjection,
-                             const std::vector<MeshInstance>& instances) {
-    const glm::ivec2 corner = camera.pixelRect().min, size = camera.pixelRect().size;
+void SceneRenderer::DrawView(const Camera& camera, const Mat4& viewProjection, const Frame& frame) {
+    const Light* sun = Sun();
+    view_ = {viewProjection,
+             camera.transform()->position(),
+             sun ? -sun->direction() : Vec3(0, 1, 0),
+             sun ? Lerp(kBlack, sun->color, sun->intensity) : kBlack,
+             sun ? sun->ambient : kWhite,
+             camera.pixelRect(),
+             &shadows_};
+    programs_.SetView(view_);
+    const glm::ivec2 corner = view_.pixels.min, size = view_.pixels.size;
     glViewport(corner.x, corner.y, size.x, size.y);
     glScissor(corner.x, corner.y, size.x, size.y);
     glEnable(GL_SCISSOR_TEST);
@@ -89,40 +108,34 @@ void SceneRenderer::DrawView(const Camera& camera, const Mat4& viewProjection,
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glDisable(GL_SCISSOR_TEST);
 
-    const Light* sun = Sun();
-    for (Program& program : programs_) {
-        program.Use();
-        program.Set("viewProjection", viewProjection);
-        program.Set("cameraPosition", camera.transform()->position());
-        program.Set("toLight", sun ? -sun->direction() : Vec3(0, 1, 0));
-        program.Set("lightColor", sun ? Lerp(kBlack, sun->color, sun->intensity) : kBlack);
-        program.Set("ambientColor", sun ? sun->ambient : kWhite);
-        shadows_.Apply(program);
-    }
     glDisable(GL_BLEND);
-    for (const MeshInstance& instance : instances) {
-        if (!IsTranslucent(instance)) DrawMesh(instance);
+    glEnable(GL_CULL_FACE);
+    for (const MeshBatch& batch : frame.solids) {
+        const bool isBackdrop =
+            batch.variant == MeshPrograms::kBackdrop && batch.mesh == &meshes_.Get(MeshShape::Plane);
+        isBackdrop ? DrawBackdrop(batch, frame.hasCasters) : DrawBatch(batch);
     }
 
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
     batch_.Begin(viewProjection);
-    DrawTranslucent(camera, instances);
+    DrawTranslucent(camera, frame);
     batch_.Flush();
     glDepthMask(GL_TRUE);
 }
 
-void SceneRenderer::DrawTranslucent(const Camera& camera, const std::vector<MeshInstance>& instances) {
+void SceneRenderer::DrawTranslucent(const Camera& camera, const Frame& frame) {
     std::multimap<float, Action, std::greater<>> byDistance;
     const Mat4 view = camera.viewMatrix();
     const auto queue = [&](const Mat4& matrix, Action draw) {
         if (!IsCollapsed(matrix)) byDistance.emplace((view * matrix[3]).z, std::move(draw));
     };
-    for (const MeshInstance& instance : instances) {
-        if (!IsTranslucent(instance)) continue;
-        queue(instance.matrix, [this, &instance] {
+    for (std::size_t index = 0; index < frame.instances.size(); ++index) {
+        if (frame.translucent[index].empty()) continue;
+        queue(frame.instances[index].matrix, [this, &batches = frame.translucent[index]] {
             batch_.Flush();
-            DrawMesh(instance);
+            glEnable(GL_CULL_FACE);
+            for (const MeshBatch& batch : batches) DrawBatch(batch);
         });
     }
     for (const SpriteRenderer* sprite : SpriteRenderer::All()) {
@@ -141,22 +154,68 @@ void SceneRenderer::DrawTranslucent(const Camera& camera, const std::vector<Mesh
         DrawParticles(*system, camera.transform()->rotation());
 }
 
-void SceneRenderer::DrawMesh(const MeshInstance& instance) {
-    glEnable(GL_CULL_FACE);
-    for (std::size_t part = 0; part < instance.renderer->materials.size(); ++part) {
-        const Material* material = instance.renderer->materials[part].get();
-        if (!material) continue;
-        Program& program = programs_[static_cast<int>(material->shading)];
-        program.Use();
-        program.Set("model", instance.matrix);
-        program.Set("normalMatrix", Mat4(glm::transpose(glm::inverse(glm::mat3(instance.matrix)))));
-        // The properties that this material leaves unset must not keep the last one's values.
-        for (const char* name : {"_Color", "_Color_1", "_Color_2"})
-            program.Set(name, material->GetColor(name));
-        for (const char* name : {"_Smoothness", "_Emission"}) program.Set(name, material->GetFloat(name));
-        glBindTexture(GL_TEXTURE_2D, textures_.Get(*material));
-        meshes_.Draw(*instance.renderer, part);
+void SceneRenderer::DrawBackdrop(const MeshBatch& batch, bool hasCasters) {
+    const auto drawAs = [&](int variant) {
+        DrawBatch({batch.mesh, batch.part, variant, batch.texture, batch.offset, batch.count});
+    };
+    if (!hasCasters) return drawAs(MeshPrograms::kBackdropOutOfShadow);
+    std::optional<Rect> reach;
+    for (const MeshInstanceData& copy : batcher_.CopiesOf(batch)) {
+        const auto onThis = shadows_.ReachOnPlane(copy.model[3], copy.normalMatrix * Vec3(0, 1, 0),
+                                                  view_.viewProjection, view_.pixels);
+        if (!onThis) return drawAs(MeshPrograms::kBackdrop);
+        reach = reach ? Bounds(*reach, *onThis) : *onThis;
     }
+    // The shadows are looked up only where they can fall: most of a backdrop lies beyond the light's box,
+    // and a software renderer shades every one of its pixels.
+    const Rect& view = view_.pixels;
+    const Vec2 low = reach->min, high = reach->max();
+    const std::pair<Rect, int> areas[] = {
+        {*reach, MeshPrograms::kBackdrop},
+        {{{view.min.x, high.y}, {view.size.x, view.max().y - high.y}}, MeshPrograms::kBackdropOutOfShadow},
+        {{view.min, {view.size.x, low.y - view.min.y}}, MeshPrograms::kBackdropOutOfShadow},
+        {{{view.min.x, low.y}, {low.x - view.min.x, reach->size.y}}, MeshPrograms::kBackdropOutOfShadow},
+        {{{high.x, low.y}, {view.max().x - high.x, reach->size.y}}, MeshPrograms::kBackdropOutOfShadow}};
+    glEnable(GL_SCISSOR_TEST);
+    for (const auto& [area, variant] : areas) {
+        if (area.size.x <= 0 || area.size.y <= 0) continue;
+        glScissor(area.min.x, area.min.y, area.size.x, area.size.y);
+        drawAs(variant);
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void SceneRenderer::DrawBatch(const MeshBatch& batch) {
+    programs_.Use(batch.variant);
+    glBindTexture(GL_TEXTURE_2D, batch.texture);
+    batch.Draw();
+}
+
+bool SceneRenderer::PrepareNext(GLuint framebuffer) {
+    // Each shader is readied in the state it is drawn with: the driver compiles a version of it for each.
+    const int step = prepared_++;
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, 1, 1);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    meshes_.Upload({{Mat4(1), glm::mat3(1)}});
+    const MeshBatch cube{&meshes_.Get(MeshShape::Cube), 0, step, textures_.Get(""), 0, 1};
+    if (step < MeshPrograms::kVariants) {
+        DrawBatch(cube);
+    } else if (step == MeshPrograms::kVariants) {
+        shadows_.Render({}, {cube}, kNoRotation, meshes_);
+    } else {
+        glEnable(GL_BLEND);
+        glDepthMask(GL_FALSE);
+        batch_.Begin(Mat4(1));
+        batch_.SetPaint({textures_.Get(kDefaultParticle)});
+        batch_.AddQuad(Mat4(0), kUnitSquare, kWholeTexture, kWhite);
+        batch_.Flush();
+        glDepthMask(GL_TRUE);
+    }
+    glDisable(GL_DEPTH_TEST);
+    return step <= MeshPrograms::kVariants;
 }
 
 void SceneRenderer::DrawParticles(const ParticleSystem& system, Quat facing) {

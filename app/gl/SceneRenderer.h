@@ -1,16 +1,16 @@
 #pragma once
 
-#include <array>
-
+#include "app/gl/MeshBatches.h"
+#include "app/gl/MeshPrograms.h"
 #include "app/gl/ShadowMap.h"
 #include "app/gl/TextPainter.h"
-#include "app/gl/TextureCache.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 
 namespace app {
 
-/// Draws the 3D scene: shadows, solid meshes, then everything translucent from back to front.
+/// Draws the 3D scene: shadows, solid meshes, then everything translucent from back to front. Meshes that
+/// look alike are drawn together, many copies in one call.
 class SceneRenderer {
 public:
     SceneRenderer(TextureCache& textures, SpriteBatch& batch, TextPainter& text);
@@ -18,21 +18,34 @@ public:
     bool valid() const;
     /// `shake` shifts the picture by that fraction of the view.
     void Draw(GLuint framebuffer, Vec2 shake);
+    /// Builds one more of the shaders that the first frames did not need, and has the driver ready it by
+    /// drawing a pixel of the next frame with it. False once there is nothing left to prepare.
+    bool PrepareNext(GLuint framebuffer);
 
 private:
-    void DrawView(const Camera& camera, const Mat4& viewProjection,
-                  const std::vector<MeshInstance>& instances);
-    void DrawTranslucent(const Camera& camera, const std::vector<MeshInstance>& instances);
-    void DrawMesh(const MeshInstance& instance);
+    /// The frame's meshes, sorted and batched.
+    struct Frame {
+        std::vector<MeshInstance> instances;
+        std::vector<MeshBatch> solids;
+        /// Per instance, empty for the solid ones.
+        std::vector<std::vector<MeshBatch>> translucent;
+        bool hasCasters = false;
+    };
+    void DrawView(const Camera& camera, const Mat4& viewProjection, const Frame& frame);
+    void DrawTranslucent(const Camera& camera, const Frame& frame);
+    void DrawBackdrop(const MeshBatch& batch, bool hasCasters);
+    void DrawBatch(const MeshBatch& batch);
     void DrawParticles(const ParticleSystem& system, Quat facing);
 
     TextureCache& textures_;
     SpriteBatch& batch_;
     TextPainter& text_;
     MeshCache meshes_;
+    MeshBatcher batcher_{meshes_, textures_};
     ShadowMap shadows_;
-    /// By `Material::Shading`.
-    std::array<Program, 3> programs_;
+    MeshPrograms programs_;
+    MeshView view_;
+    int prepared_ = 0;
 };
 
 }  // namespace app

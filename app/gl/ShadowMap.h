@@ -1,16 +1,9 @@
 #pragma once
 
-#include "app/gl/MeshCache.h"
+#include "app/gl/MeshBatches.h"
 #include "app/gl/Program.h"
-#include "engine/render/MeshRenderer.h"
 
 namespace app {
-
-/// A mesh of this frame with its place in the world.
-struct MeshInstance {
-    const MeshRenderer* renderer;
-    Mat4 matrix;
-};
 
 /// The depth of the shadow casters as the light sees them, fitted around them every frame.
 class ShadowMap {
@@ -18,10 +11,16 @@ public:
     ShadowMap();
 
     bool valid() const { return program_.valid(); }
-    /// Leaves its own framebuffer and viewport bound. With no casters nothing is in shadow.
-    void Render(const std::vector<MeshInstance>& casters, Quat lightRotation, MeshCache& meshes);
+    /// Draws `batches`, which hold `casters`. Leaves its own framebuffer and viewport bound. With no casters
+    /// nothing is in shadow.
+    void Render(const std::vector<MeshInstance>& casters, const std::vector<MeshBatch>& batches,
+                Quat lightRotation, MeshCache& meshes);
     /// Hands the map to the program in use.
     void Apply(Program& program) const;
+    /// The part of `view` (in pixels) where a plane through `point` facing `normal` can be in shadow;
+    /// nothing when that cannot be told.
+    std::optional<Rect> ReachOnPlane(Vec3 point, Vec3 normal, const Mat4& viewProjection,
+                                     const Rect& view) const;
 
 private:
     Program program_;

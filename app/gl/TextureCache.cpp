@@ -16,6 +16,27 @@ Bitmap ReadOrWhite(const std::string& path) {
     return {1, 1, {255, 255, 255, 255}};
 }
 
+/// Each pixel the mean of the four below it, the last row or column counted twice where a side is odd.
+Bitmap HalfSize(const Bitmap& from) {
+    Bitmap half{std::max(from.width / 2, 1), std::max(from.height / 2, 1), {}};
+    half.pixels.resize(std::size_t{4} * half.width * half.height);
+    const auto at = [&](int x, int y, int channel) {
+        const std::size_t pixel = std::min(y, from.height - 1) * from.width + std::min(x, from.width - 1);
+        return from.pixels[4 * pixel + channel];
+    };
+    for (int y = 0; y < half.height; ++y) {
+        for (int x = 0; x < half.width; ++x) {
+            for (int channel = 0; channel < 4; ++channel) {
+                const int sum = at(2 * x, 2 * y, channel) + at(2 * x + 1, 2 * y, channel) +
+                                at(2 * x, 2 * y + 1, channel) + at(2 * x + 1, 2 * y + 1, channel);
+                half.pixels[std::size_t{4} * (y * half.width + x) + channel] =
+                    static_cast<std::uint8_t>((sum + 2) / 4);
+            }
+        }
+    }
+    return half;
+}
+
 GlObject Upload(Bitmap bitmap) {
     bitmap.FlipVertically();
     // Filtering would otherwise bleed the colour of invisible pixels into a sprite's edge.
@@ -25,7 +46,12 @@ GlObject Upload(Bitmap bitmap) {
             rgba[channel] = static_cast<std::uint8_t>(rgba[channel] * rgba[3] / 255);
     }
     GlObject texture = CreateTexture(GL_RGBA8, bitmap.width, bitmap.height, GL_RGBA, bitmap.pixels.data());
-    glGenerateMipmap(GL_TEXTURE_2D);
+    // Made here rather than by the driver, which on a software renderer first compiles a shader for it.
+    for (int level = 1; bitmap.width > 1 || bitmap.height > 1; ++level) {
+        bitmap = HalfSize(bitmap);
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     return texture;
 }

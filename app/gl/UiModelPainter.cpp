@@ -1,30 +1,14 @@
 #include "app/gl/UiModelPainter.h"
 
-#include "app/gl/MeshShaders.h"
-
 namespace app {
 namespace {
 
-constexpr int kSamples = 4;
 /// How far in front of and behind its element a model may reach, in screen pixels.
 constexpr float kDepth = 4096;
 /// A light from the upper left, in front: the way the menus' art is lit.
 const Vec3 kToLight = glm::normalize(Vec3(-0.45f, 0.75f, -0.55f));
 constexpr Color kLight{0.8f, 0.79f, 0.76f, 1};
 constexpr Color kAmbient{0.62f, 0.63f, 0.7f, 1};
-
-/// In place of the scene's shared part of the mesh shaders: no shadow falls in a menu.
-constexpr char kUnshadowed[] = R"(
-in vec3 normal, toCamera, shadowPoint;
-in vec2 uv;
-in vec4 clipPosition;
-uniform sampler2D picture;
-out vec4 color;
-float Sunlit() { return 1.0; })";
-
-Program UiProgram(const char* fragmentShader) {
-    return {shaders::kMeshVertex, std::string(kUnshadowed) + fragmentShader};
-}
 
 Rect ScreenBounds(const engine::DrawItem& item) {
     const Vec2 a = item.matrix * Vec4(item.rect.min, 0, 1);
@@ -36,27 +20,26 @@ bool IsCollapsed(const Mat4& matrix) {
     return glm::determinant(glm::mat3(matrix)) == 0;
 }
 
-void Attach(GLuint framebuffer, GLenum attachment, GLuint storage, GLenum format, glm::ivec2 size) {
+void Attach(GLuint framebuffer, GLenum attachment, GLuint storage, GLenum format, int samples,
+            glm::ivec2 size) {
     glBindRenderbuffer(GL_RENDERBUFFER, storage);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, format, size.x, size.y);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, storage);
 }
 
 }  // namespace
 
-UiModelPainter::UiModelPainter(TextureCache& textures)
-    : textures_(textures),
-      programs_{UiProgram(shaders::kLit), UiProgram(shaders::kUnlit), UiProgram(shaders::kGradient)} {}
+UiModelPainter::UiModelPainter(TextureCache& textures) : textures_(textures) {}
 
 bool UiModelPainter::valid() const {
-    return std::ranges::all_of(programs_, &Program::valid);
+    return programs_.valid();
 }
 
 void UiModelPainter::FitScreen(glm::ivec2 size) {
     if (std::exchange(size_, size) == size && pictureColor_) return;
-    Attach(samples_, GL_COLOR_ATTACHMENT0, sampleColor_, GL_RGBA8, size);
-    Attach(samples_, GL_DEPTH_ATTACHMENT, sampleDepth_, GL_DEPTH_COMPONENT24, size);
+    Attach(sampled_, GL_COLOR_ATTACHMENT0, sampleColor_, GL_RGBA8, samples_, size);
+    Attach(sampled_, GL_DEPTH_ATTACHMENT, sampleDepth_, GL_DEPTH_COMPONENT24, samples_, size);
     pictureColor_.emplace(CreateTexture(GL_RGBA8, size.x, size.y, GL_RGBA, nullptr));
     glBindFramebuffer(GL_FRAMEBUFFER, picture_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, *pictureColor_, 0);
@@ -70,7 +53,7 @@ void UiModelPainter::Paint(const engine::ModelView& view, const engine::DrawItem
     const glm::ivec2 corner = glm::floor(area.min), extent = glm::ceil(area.max()) - Vec2(corner);
     if (extent.x > 0 && extent.y > 0) {
         FitScreen(size);
-        glBindFramebuffer(GL_FRAMEBUFFER, samples_);
+        glBindFramebuffer(GL_FRAMEBUFFER, sampled_);
         glViewport(0, 0, size.x, size.y);
         glEnable(GL_SCISSOR_TEST);
         glScissor(corner.x, corner.y, extent.x, extent.y);
@@ -78,7 +61,7 @@ void UiModelPainter::Paint(const engine::ModelView& view, const engine::DrawItem
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         DrawParts(view, item.matrix, size);
 
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, samples_);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, sampled_);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, picture_);
         const glm::ivec2 end = corner + extent;
         glBlitFramebuffer(corner.x, corner.y, end.x, end.y, corner.x, corner.y, end.x, end.y,
@@ -105,52 +88,42 @@ void UiModelPainter::Paint(const engine::ModelView& view, const engine::DrawItem
 }
 
 void UiModelPainter::DrawParts(const engine::ModelView& view, const Mat4& toScreen, glm::ivec2 size) {
-    const Mat4 viewProjection = glm::orthoLH_NO(0.0f, float(size.x), 0.0f, float(size.y), -kDepth, kDepth);
-    for (Program& program : programs_) {
-        program.Use();
-        program.Set("viewProjection", viewProjection);
-        // Far along the line of sight: every point is seen from straight in front.
-        program.Set("cameraPosition", Vec3(Vec2(size) / 2.0f, -kDepth * 100));
-        program.Set("toLight", kToLight);
-        program.Set("lightColor", kLight);
-        program.Set("ambientColor", kAmbient);
-    }
-    std::vector<std::pair<const engine::MeshRenderer*, Mat4>> solid, translucent;
+    // Far along the line of sight: every point is seen from straight in front.
+    programs_.SetView({glm::orthoLH_NO(0.0f, float(size.x), 0.0f, float(size.y), -kDepth, kDepth),
+                       Vec3(Vec2(size) / 2.0f, -kDepth * 100), kToLight, kLight, kAmbient,
+                       Rect{Vec2(0), Vec2(size)}});
+    std::vector<MeshInstance> solid, translucent;
     for (const engine::ModelView::Part& part : view.Parts()) {
         const Mat4 matrix = toScreen * part.matrix;
         if (!part.renderer->material() || IsCollapsed(matrix)) continue;
-        (part.renderer->material()->IsTranslucent() ? translucent : solid)
-            .emplace_back(part.renderer, matrix);
+        (part.renderer->material()->IsTranslucent() ? translucent : solid).push_back({part.renderer, matrix});
     }
     // Far to near, as seen along z.
-    std::ranges::stable_sort(translucent, std::greater(), [](const auto& part) { return part.second[3].z; });
+    std::ranges::stable_sort(translucent, std::greater(),
+                             [](const MeshInstance& part) { return part.matrix[3].z; });
+    batcher_.Clear();
+    const std::vector<MeshBatch> solids = batcher_.Group(solid);
+    std::vector<MeshBatch> blended;
+    for (const MeshInstance& part : translucent)
+        std::ranges::copy(batcher_.Alone(part), std::back_inserter(blended));
+    batcher_.Upload();
 
     glEnable(GL_DEPTH_TEST);
     glFrontFace(GL_CW);
     glEnable(GL_CULL_FACE);
     glDisable(GL_BLEND);
-    for (const auto& [renderer, matrix] : solid) DrawPart(*renderer, matrix);
+    for (const MeshBatch& batch : solids) DrawBatch(batch);
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
-    for (const auto& [renderer, matrix] : translucent) DrawPart(*renderer, matrix);
+    for (const MeshBatch& batch : blended) DrawBatch(batch);
     glDepthMask(GL_TRUE);
     glDisable(GL_DEPTH_TEST);
 }
 
-void UiModelPainter::DrawPart(const engine::MeshRenderer& renderer, const Mat4& matrix) {
-    for (std::size_t part = 0; part < renderer.materials.size(); ++part) {
-        const engine::Material* material = renderer.materials[part].get();
-        if (!material) continue;
-        Program& program = programs_[static_cast<int>(material->shading)];
-        program.Use();
-        program.Set("model", matrix);
-        program.Set("normalMatrix", Mat4(glm::transpose(glm::inverse(glm::mat3(matrix)))));
-        for (const char* name : {"_Color", "_Color_1", "_Color_2"})
-            program.Set(name, material->GetColor(name));
-        for (const char* name : {"_Smoothness", "_Emission"}) program.Set(name, material->GetFloat(name));
-        glBindTexture(GL_TEXTURE_2D, textures_.Get(*material));
-        meshes_.Draw(renderer, part);
-    }
+void UiModelPainter::DrawBatch(const MeshBatch& batch) {
+    programs_.Use(batch.variant);
+    glBindTexture(GL_TEXTURE_2D, batch.texture);
+    batch.Draw();
 }
 
 }  // namespace app

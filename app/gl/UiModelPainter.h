@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "app/gl/MeshCache.h"
-#include "app/gl/Program.h"
+#include "app/gl/MeshBatches.h"
+#include "app/gl/MeshPrograms.h"
 #include "app/gl/SpriteBatch.h"
 #include "app/gl/TextureCache.h"
 #include "engine/ui/DrawList.h"
@@ -19,6 +19,8 @@ public:
     explicit UiModelPainter(TextureCache& textures);
 
     bool valid() const;
+    /// Samples per pixel of the pictures; 0 for none.
+    void SetSamples(int samples) { samples_ = samples; }
     /// Leaves `frame` bound with the UI's state: its viewport, blending on and the item's clip. Needs the
     /// batch flushed first.
     void Paint(const engine::ModelView& view, const engine::DrawItem& item, GLuint frame, glm::ivec2 size,
@@ -27,14 +29,16 @@ public:
 private:
     void FitScreen(glm::ivec2 size);
     void DrawParts(const engine::ModelView& view, const Mat4& toScreen, glm::ivec2 size);
-    void DrawPart(const engine::MeshRenderer& renderer, const Mat4& matrix);
+    void DrawBatch(const MeshBatch& batch);
 
     TextureCache& textures_;
     MeshCache meshes_;
-    /// By `Material::Shading`.
-    std::array<Program, 3> programs_;
+    MeshBatcher batcher_{meshes_, textures_};
+    /// No shadow falls in a menu.
+    MeshPrograms programs_{false};
+    int samples_ = 4;
     glm::ivec2 size_{0};
-    GlObject samples_{GlObject::Kind::Framebuffer};
+    GlObject sampled_{GlObject::Kind::Framebuffer};
     GlObject sampleColor_{GlObject::Kind::Renderbuffer};
     GlObject sampleDepth_{GlObject::Kind::Renderbuffer};
     GlObject picture_{GlObject::Kind::Framebuffer};

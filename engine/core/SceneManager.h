@@ -36,8 +36,9 @@ public:
 
     static inline Event<const Scene&> sceneLoaded;
 
-    /// Scenes are built by code and have nothing to stream, so progress is paced over this much game time.
-    static constexpr float kDefaultAsyncLoadSeconds = 0.5f;
+    /// Scenes are built by code and have nothing to stream, so a load is ready at the end of the frame that
+    /// asked for it; a test may have it take this much game time instead.
+    static constexpr float kDefaultAsyncLoadSeconds = 0;
     static inline float asyncLoadSeconds = kDefaultAsyncLoadSeconds;
 
 private:

@@ -114,7 +114,9 @@ Mesh Mesh::Build(MeshShape shape) {
         case MeshShape::Cylinder:
             return Box(fine, BendIntoCylinder);
         case MeshShape::Sphere:
-            return Box(fine, RoundedAround(0.5f, NearestInCube));
+            // Sixteen even steps around look as round as twenty-four where spheres are drawn (skins, eyes),
+            // for less than half the triangles.
+            return Box({-0.5f, -0.207f, 0, 0.207f, 0.5f}, RoundedAround(0.5f, NearestInCube));
         case MeshShape::Cube:
             break;
     }

@@ -19,6 +19,7 @@ TEST(CommandLine, RefusesWhatItCannotUse) {
         {{"--seed", "1x"}, "--seed needs a whole number"},
         {{"--window", "540"}, "--window needs WxH"},
         {{"--window", "540x99999"}, "--window needs WxH"},
+        {{"--msaa", "32"}, "--msaa needs a number from 0 to 16"},
         {{"--lang", "NL"}, "--lang needs"},
         {{"--data-dir", "--headless"}, "--data-dir needs a path"},
         {{"--assets", "/no/such/folder"}, "--assets needs a folder"},

@@ -38,8 +38,12 @@ inline Rect ScreenRectOf(const Transform* element) {
 /// The game in a phone-sized window, drawn by the real renderer.
 class DisplayTest : public GameTest {
 protected:
-    void SetUp() override {
-        auto opened = app::Window::Open({540, 960}, false);
+    void SetUp() override { OpenWindow({540, 960}); }
+    /// The screen takes the window's size, as it does in the game.
+    void OpenWindow(glm::ivec2 size) {
+        renderer.reset();
+        window.reset();
+        auto opened = app::Window::Open(size, false);
         ASSERT_TRUE(opened) << opened.error();
         window = std::move(*opened);
         renderer = std::move(*app::Renderer::Create());

@@ -1,5 +1,5 @@
 #include "engine/assets/Resources.h"
-#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "game/root/Localization.h"
 #include "game/root/SaveProblemNotice.h"
 #include "game/scenes/LivesWidgets.h"
@@ -59,6 +59,44 @@ TEST_F(Screens, MidLevelEveryCubeIsDrawnWhereItStandsInItsColour) {
     EXPECT_GT(CoverageOf(ui().movesSwitcher->Moves()->m_MoveTxt, theme::kInk), 0.05f);
 }
 
+TEST_F(Screens, ABossBoardCastsItsShadowOnTheBackdropAndHasSmoothEdges) {
+    Prefs::SetInt("LastLevelFinished", 29);
+    LoadMain();
+    StepSeconds(3);
+    Shoot("boss");
+    const Camera& camera = *root().mainCamera;
+    const auto seen = [&](Vec3 onBoard) {
+        return Vec2(camera.WorldToScreenPoint(board().transform()->TransformPoint(onBoard)));
+    };
+    const auto brightness = [&](Vec2 at) {
+        const Color color = picture.GetPixel(static_cast<int>(at.x), static_cast<int>(at.y));
+        return color.r + color.g + color.b;
+    };
+    // The light falls from the left, so the backdrop just right of the board lies in its shadow and just
+    // left of it does not; the backdrop's gradient only runs up the view.
+    const float beside = board().gridWidth / 2.0f + 0.25f;
+    EXPECT_LT(brightness(seen({beside, -1, 0})), 0.9f * brightness(seen({-beside, -1, 0})));
+
+    // Multisampling smooths the edges of what stands on the board; elsewhere only the drifting motes have
+    // any.
+    const auto plain = app::Renderer::Create(0);
+    ASSERT_TRUE(plain);
+    (*plain)->Draw();
+    const Bitmap jagged = (*plain)->Capture();
+    const Vec2 low = seen({-beside, 1, -board().gridHeight / 2.0f - 0.5f});
+    const Vec2 high = seen({beside, 1, board().gridHeight / 2.0f + 0.5f});
+    int onBoard = 0, elsewhere = 0;
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            if (Resembles(picture.GetPixel(x, y), jagged.GetPixel(x, y))) continue;
+            const bool isOnBoard = x >= low.x && x < high.x && y >= low.y && y < high.y;
+            (isOnBoard ? onBoard : elsewhere)++;
+        }
+    }
+    EXPECT_GT(onBoard, 2000);
+    EXPECT_LT(elsewhere, onBoard / 50);
+}
+
 TEST_F(Screens, TheWinScreenIsDrawnOverTheBoard) {
     Prefs::SetString("Username", "YOU");
     LoadMain();
@@ -73,7 +111,7 @@ TEST_F(Screens, TheWinScreenIsDrawnOverTheBoard) {
 
 TEST_F(Screens, APopupIsDrawnInAnotherScriptOnATablet) {
     device.locale = "ar";
-    Screen::SetSize(720, 960);
+    OpenWindow({720, 960});
     LoadMain();
     ui().ShowPopupMoreMoves();
     StepSeconds(2);

@@ -126,10 +126,10 @@ TEST_F(Objects, AHeldSceneLoadsWhenReleasedAndSparesWhatIsKeptAlive) {
 
     const auto load = SceneManager::LoadSceneAsync(1);
     load->allowSceneActivation = false;
-    StepSeconds(0.25f);
-    EXPECT_NEAR(load->progress, 0.5f, 0.01f);
+    EXPECT_EQ(load->progress, 0);
+    Step();
+    EXPECT_EQ(load->progress, 1) << "a scene made by code has nothing to wait for";
     StepSeconds(1);
-    EXPECT_EQ(load->progress, 1);
     EXPECT_TRUE(doomed && !load->isDone);
 
     load->allowSceneActivation = true;
