@@ -1,30 +1,76 @@
 #include <benchmark/benchmark.h>
 
+#include <ctime>
+
+#include "app/FrameLoop.h"
 #include "app/Showcase.h"
-#include "app/Window.h"
-#include "app/gl/Renderer.h"
+#include "bench/BareProgram.h"
+#include "bench/ChildProcess.h"
 #include "engine/assets/Resources.h"
 #include "engine/platform/Screen.h"
 #include "tests/support/HeadlessGame.h"
+
+// Run under an X server with a screen of at least 1080 x 1920, and name the bare program in
+// HUESLIDE_GL_BASELINE to have every figure also as a ratio to it (see the README).
 
 namespace {
 
 using namespace test;
 
-/// Steps and draws offscreen at the benchmark's width and a phone's shape, waiting for every frame.
+constexpr int kBareFrames = 120;
+
+glm::ivec2 PhoneSize(int width) {
+    return {width, width * 16 / 9};
+}
+
+std::unique_ptr<app::Window> OpenWindow(benchmark::State& state, glm::ivec2 size) {
+    auto window = app::Window::Open(size, false);
+    if (!window) {
+        state.SkipWithError(window.error().c_str());
+        return nullptr;
+    }
+    if (Screen::size() != Vec2(size)) {
+        state.SkipWithError("The display is too small for the window");
+        return nullptr;
+    }
+    // As the bare program does: the frame rate is what the drawing costs, not the display's.
+    SDL_GL_SetSwapInterval(0);
+    return std::move(*window);
+}
+
+double ProcessSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + now.tv_nsec * 1e-9;
+}
+
+/// Steps, draws and presents at a phone's shape, waiting for every frame, beside the bare program.
 void DrawFrames(benchmark::State& state, HeadlessEngine& engine) {
-    const auto window = app::Window::Open({90, 160}, false);
-    if (!window) return state.SkipWithError(window.error().c_str());
-    Screen::SetSize(state.range(), state.range() * 16 / 9);
-    const auto renderer = app::Renderer::Create();
+    const glm::ivec2 size = PhoneSize(static_cast<int>(state.range(0)));
+    const int samples = static_cast<int>(state.range(1));
+    const auto window = OpenWindow(state, size);
+    if (!window) return;
+    const auto renderer = app::Renderer::Create(samples);
     const auto drawFrame = [&] {
         engine.Step();
         (*renderer)->Draw();
+        window->Present();
         glFinish();
     };
-    drawFrame();
-    for (auto _ : state) drawFrame();
-    state.counters["fps"] = {static_cast<double>(state.iterations()), benchmark::Counter::kIsRate};
+    double seconds = 0, cpuSeconds = 0;
+    const auto bareFps = bench::BareFramesPerSecondAround(kBareFrames, samples, size, [&] {
+        drawFrame();
+        const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = ProcessSeconds();
+        for (auto _ : state) drawFrame();
+        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        cpuSeconds = ProcessSeconds() - cpuStart;
+    });
+    const double fps = static_cast<double>(state.iterations()) / seconds;
+    state.counters["fps"] = fps;
+    // Every thread's, the driver's included: steadier than the frame rate on a busy machine.
+    state.counters["cpu_ms"] = cpuSeconds * 1000 / static_cast<double>(state.iterations());
+    if (bareFps) state.counters["vs_bare"] = fps / *bareFps;
 }
 
 void ShowcaseFrame(benchmark::State& state) {
@@ -32,15 +78,110 @@ void ShowcaseFrame(benchmark::State& state) {
     app::LoadShowcase();
     DrawFrames(state, engine);
 }
-BENCHMARK(ShowcaseFrame)->Arg(540)->Arg(1080)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ShowcaseFrame)->ArgsProduct({{540}, {4}})->ArgNames({"width", "msaa"})->Iterations(60);
 
+/// The largest boss board with the HUD over it, once its show is over.
 void MainSceneFrame(benchmark::State& state) {
     HeadlessGame game;
     game.config = *Resources::Load<DebugRemoteConfigData>("RemoteConfig");
-    Prefs::SetInt("LastLevelFinished", 12);
+    Prefs::SetInt("LastLevelFinished", 29);
     game.LoadMain();
+    game.StepSeconds(3);
     DrawFrames(state, game);
 }
-BENCHMARK(MainSceneFrame)->Arg(540)->Arg(1080)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(MainSceneFrame)
+    ->ArgsProduct({{540, 1080}, {0, 4}})
+    ->ArgNames({"width", "msaa"})
+    ->Iterations(60)
+    ->Unit(benchmark::kMillisecond);
+
+/// A menu page on which nothing moves (the settings), played in real time at the game's 30 frames a
+/// second: the share of a core that it takes, drawing included.
+void StillScreen(benchmark::State& state) {
+    constexpr int kFrameRate = 30;
+    HeadlessGame game;
+    Prefs::SetInt("LastLevelFinished", 12);
+    game.LoadScene("MapMenu");
+    if (!game.Tap("Tab4")) return state.SkipWithError("The menu has no settings tab");
+    app::Presentation presentation{OpenWindow(state, PhoneSize(540))};
+    if (!presentation.window) return;
+    presentation.renderer = std::move(*app::Renderer::Create());
+    presentation.wantsSound = false;
+    app::DesktopHaptics haptics;
+    // Once drawn, the page is not drawn again.
+    app::PlayFrames({.frames = kFrameRate, .fps = kFrameRate}, *game.runtime, presentation, haptics);
+
+    double cpuSeconds = 0, wallSeconds = 0;
+    for (auto _ : state) {
+        const double cpuBefore = ProcessSeconds();
+        const auto wallBefore = std::chrono::steady_clock::now();
+        app::PlayFrames({.frames = static_cast<int>(state.range(0)) * kFrameRate, .fps = kFrameRate},
+                        *game.runtime, presentation, haptics);
+        cpuSeconds += ProcessSeconds() - cpuBefore;
+        wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - wallBefore).count();
+    }
+    state.counters["cores"] = cpuSeconds / wallSeconds;
+}
+BENCHMARK(StillScreen)->Arg(3)->ArgName("seconds")->Iterations(1)->Unit(benchmark::kSecond);
+
+/// From the game's trace line that begins with `what`.
+std::optional<double> TracedSeconds(const std::vector<std::string>& lines, const std::string& what) {
+    constexpr std::string_view kAfter = " shown after ";
+    for (const std::string& line : lines) {
+        const auto at = line.find(what);
+        const auto seconds = line.find(kAfter, at);
+        if (at != line.npos && seconds != line.npos) return std::stod(line.substr(seconds + kAfter.size()));
+    }
+    return std::nullopt;
+}
+
+/// The launch of the game itself, to its first frame and to its first playable one, beside the bare
+/// program's first frame at the same size and multisampling; the second argument turns the driver's
+/// shader cache off.
+void StartUp(benchmark::State& state) {
+    constexpr int kSamples = 4;
+    const glm::ivec2 size = PhoneSize(540);
+    const bool shaderCache = state.range(1) != 0;
+    TempDir data;
+    Prefs::Open(data.path() / "prefs.sqlite");
+    Prefs::SetInt("ZORVEX_PRIVACY_CONSENT", 1);
+    Prefs::SetInt("LastLevelFinished", static_cast<int>(state.range(0)));
+    Prefs::Close();
+
+    const std::vector<std::string> command = {HUESLIDE_PROGRAM, "--verbose",
+                                              "--msaa",         std::to_string(kSamples),
+                                              "--window",       Concat(size.x, "x", size.y),
+                                              "--data-dir",     data.path().string()};
+    std::vector<std::string> environment;
+    if (!shaderCache) environment.push_back("MESA_SHADER_CACHE_DISABLE=true");
+    double first = 0, playable = 0, bare = 0;
+    for (auto _ : state) {
+        const auto lines = bench::RunProgram(command, environment, [](const std::string& line) {
+            return line.find("First playable frame") != line.npos;
+        });
+        const auto firstShown = TracedSeconds(lines, "First frame");
+        const auto playableShown = TracedSeconds(lines, "First playable frame");
+        if (!firstShown || !playableShown) return state.SkipWithError("The game did not trace its start");
+        first += *firstShown;
+        playable += *playableShown;
+        if (const auto run = bench::RunBareProgram(2, kSamples, size, shaderCache))
+            bare += run->firstFrameSeconds;
+    }
+    const auto mean = [&](double total) {
+        return benchmark::Counter(total / static_cast<double>(state.iterations()));
+    };
+    state.counters["first_s"] = mean(first);
+    state.counters["playable_s"] = mean(playable);
+    state.counters["playable_after_first_s"] = mean(playable - first);
+    if (bare > 0) {
+        state.counters["bare_first_s"] = mean(bare);
+        state.counters["first_vs_bare"] = first / bare;
+    }
+}
+BENCHMARK(StartUp)
+    ->ArgsProduct({{0, 29}, {1, 0}})
+    ->ArgNames({"level", "cache"})
+    ->Iterations(5)
+    ->Unit(benchmark::kSecond);
 
 }  // namespace
