@@ -61,6 +61,7 @@ TEST_F(Screens, MidLevelEveryCubeIsDrawnWhereItStandsInItsColour) {
 
 TEST_F(Screens, ABossBoardCastsItsShadowOnTheBackdropAndHasSmoothEdges) {
     Prefs::SetInt("LastLevelFinished", 29);
+    Prefs::SetInt("TutoBoosterShown", 1);
     LoadMain();
     StepSeconds(3);
     Shoot("boss");
