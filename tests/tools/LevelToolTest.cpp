@@ -37,8 +37,8 @@ TEST_F(LevelTool, FindsTheShortestSolutionUnderEveryRule) {
         EXPECT_EQ(Run({"solve", File({rows})}), solvable ? 0 : 1) << rows[0];
         EXPECT_THAT(output, HasSubstr(solvable ? Concat(solution, "\n") : "cannot be solved"));
     }
-    EXPECT_THAT(tools::Solve(BoardArt{{"a..", "...", "..b"}}.ToTemplate(), 2).error(),
-                HasSubstr("no solution found"));
+    EXPECT_THAT(tools::Solve(BoardArt{{"a..", "...", "..b"}}.ToTemplate(), {.maxMoves = 2}).error(),
+                HasSubstr("cannot be solved within 2 moves"));
 }
 
 TEST_F(LevelTool, PlaysMoveForMoveLikeTheGame) {

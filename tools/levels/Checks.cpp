@@ -11,7 +11,7 @@
 #include "game/root/Languages.h"
 #include "game/root/LocalizationData.h"
 #include "game/root/RemoteConfigLoader.h"
-#include "tools/levels/Solver.h"
+#include "tools/levels/Parallel.h"
 
 namespace tools {
 namespace {
@@ -81,24 +81,36 @@ std::set<std::string> KeysNamedIn(const std::string& source) {
 
 }  // namespace
 
-int CheckBoards(const fs::path& folder, std::ostream& out) {
+int CheckBoards(const fs::path& folder, std::ostream& out, const SolveLimits& limits) {
     Findings findings(out);
+    std::vector<std::pair<std::string, LevelTemplate>> boards;
     for (const fs::path& file : FilesUnder(folder, {".json"}, findings)) {
-        const Result<LevelTemplate> board = findings.Read<LevelTemplate>(file);
-        if (!board) continue;
-        const Result<std::string> moves = Solve(*board);
-        if (!moves) {
-            findings.Fault(file.string(), ": ", moves.error());
+        if (Result<LevelTemplate> board = findings.Read<LevelTemplate>(file))
+            boards.emplace_back(file.stem().string(), std::move(*board));
+    }
+    std::vector<SolveReport> proofs(boards.size());
+    ForEachInParallel(boards.size(), [&](std::size_t i) { proofs[i] = Search(boards[i].second, limits); });
+
+    for (std::size_t i = 0; i < boards.size(); ++i) {
+        const auto& [name, board] = boards[i];
+        if (board.cubes.empty()) {
+            findings.Fault(name, ": has no cubes, so no move can win it");
             continue;
         }
-        const std::string summary = Concat(file.stem().string(), ": fewest moves ", moves->size(),
-                                           ", nbMoves3Star ", board->nbMoves3Star);
-        if (std::ssize(*moves) <= board->nbMoves3Star) {
+        if (proofs[i].outcome != SolveReport::Outcome::Solved) {
+            findings.Fault(name, ": ", proofs[i].Reason(limits));
+            continue;
+        }
+        const auto fewest = static_cast<int>(proofs[i].moves.size());
+        const std::string summary =
+            Concat(name, ": fewest moves ", fewest, ", nbMoves3Star ", board.nbMoves3Star);
+        if (fewest <= board.nbMoves3Star) {
             out << summary << " is reachable\n";
         } else {
             findings.Fault(summary, " is not reachable");
         }
     }
+
     return findings.count();
 }
 

@@ -4,12 +4,14 @@
 #include <ostream>
 #include <vector>
 
+#include "tools/levels/Solver.h"
+
 namespace tools {
 
 // Each writes a line per finding to `out` and returns how many faults it found.
 
-/// Every board in the folder must load and be solvable within its three-star count.
-int CheckBoards(const std::filesystem::path& folder, std::ostream& out);
+/// Every board in the folder must load, and be solvable within its three-star count.
+int CheckBoards(const std::filesystem::path& folder, std::ostream& out, const SolveLimits& limits = {});
 
 /// The settings and the two configuration files under the assets root must load, and boards that can follow
 /// one another in a level must be of one size: the camera is fitted to the first only.

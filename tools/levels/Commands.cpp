@@ -1,5 +1,7 @@
 #include "tools/levels/Commands.h"
 
+#include <set>
+
 #include "engine/assets/Resources.h"
 #include "tools/levels/Checks.h"
 #include "tools/levels/Replay.h"
@@ -14,14 +16,15 @@ using Arguments = std::vector<std::string>;
 constexpr int kFailed = 1;
 constexpr int kBadInput = 2;
 
-constexpr char kUsage[] = R"(usage: hueslide-levels check [DIR]
+constexpr char kUsage[] = R"(usage: hueslide-levels check [DIR] [--memory MIB]
            Validate and solve every board in DIR. Without DIR: the game's own boards, settings and models.
-       hueslide-levels solve FILE
-           Print a shortest solution, in the letters R D L U.
+       hueslide-levels solve FILE [--memory MIB]
+           Print a shortest solution, in the letters R D L U, and what proving it took.
        hueslide-levels replay FILE MOVES [--seed N] [--bonus]
            Print the board after MOVES as JSON. The seed picks the star cubes and, with --bonus, a bonus cube.
        hueslide-levels check-texts SOURCE_DIR...
-           Check that every text key in the sources is translated into every language.)";
+           Check that every text key in the sources is translated into every language.
+--memory bounds what a proof may hold (default 256 MiB); a board that needs more is too large to prove.)";
 
 struct Outcome {
     int exitCode;
@@ -32,48 +35,106 @@ Outcome Verdict(int faults) {
     return faults == 0 ? Outcome{0, "No faults."} : Outcome{kFailed, Concat(faults, " fault(s).")};
 }
 
-Result<ReplayOptions> ParseReplayOptions(const Arguments& arguments) {
-    ReplayOptions options;
-    for (std::size_t i = 3; i < arguments.size(); ++i) {
-        if (arguments[i] == "--bonus") {
-            options.withBonusCube = true;
-        } else if (arguments[i] == "--seed") {
-            const std::optional<int> seed = ++i < arguments.size() ? ParseInt(arguments[i]) : std::nullopt;
-            if (!seed) return Failure{"--seed needs a whole number"};
-            options.seed = *seed;
+/// The words of a command line: what stands on its own, options with a whole number, and flags.
+struct Words {
+    Arguments positional;
+    std::map<std::string, int> numbers;
+    std::set<std::string> flags;
+
+    int Number(const std::string& option, int fallback) const {
+        const auto found = numbers.find(option);
+        return found == numbers.end() ? fallback : found->second;
+    }
+};
+
+Result<Words> Parse(const Arguments& arguments, const std::set<std::string>& numberOptions,
+                    const std::set<std::string>& flagOptions = {}) {
+    Words words;
+    for (std::size_t i = 1; i < arguments.size(); ++i) {
+        const std::string& word = arguments[i];
+        if (!word.starts_with("--")) {
+            words.positional.push_back(word);
+        } else if (flagOptions.contains(word)) {
+            words.flags.insert(word);
+        } else if (numberOptions.contains(word)) {
+            const std::optional<int> value = ++i < arguments.size() ? ParseInt(arguments[i]) : std::nullopt;
+            if (!value) return Failure{word + " needs a whole number"};
+            words.numbers[word] = *value;
         } else {
-            return Failure{"unknown option " + arguments[i]};
+            return Failure{"unknown option " + word};
         }
     }
-    return options;
+    return words;
 }
 
-Outcome SolveOrReplay(const Arguments& arguments) {
-    const Result<LevelTemplate> board = ReadJsonFile<LevelTemplate>(arguments[1]);
+Result<SolveLimits> LimitsFrom(const Words& words) {
+    SolveLimits limits;
+    const int mebibytes = words.Number("--memory", static_cast<int>(limits.memoryBytes >> 20));
+    if (mebibytes < 1) return Failure{"--memory needs at least 1 MiB"};
+    limits.memoryBytes = static_cast<std::size_t>(mebibytes) << 20;
+    return limits;
+}
+
+Outcome Check(const Words& words, std::ostream& out) {
+    const Result<SolveLimits> limits = LimitsFrom(words);
+    if (!limits) return {kBadInput, limits.error()};
+    if (words.positional.size() == 1) return Verdict(CheckBoards(words.positional[0], out, *limits));
+    const int boardFaults = CheckBoards(Resources::root() / "Levels", out, *limits);
+    return Verdict(boardFaults + CheckSettings(out) + CheckModels(out));
+}
+
+Outcome SolveBoard(const Words& words) {
+    const Result<SolveLimits> limits = LimitsFrom(words);
+    if (!limits) return {kBadInput, limits.error()};
+    const std::string& file = words.positional[0];
+    const Result<LevelTemplate> board = ReadJsonFile<LevelTemplate>(file);
     if (!board) return {kBadInput, board.error()};
-    if (arguments[0] == "solve") {
-        const Result<std::string> moves = Solve(*board);
-        return moves ? Outcome{0, *moves} : Outcome{kFailed, arguments[1] + ": " + moves.error()};
-    }
-    const Result<ReplayOptions> options = ParseReplayOptions(arguments);
-    if (!options) return {kBadInput, options.error()};
-    const Result<std::string> report = Replay(*board, arguments[2], *options);
+    if (board->cubes.empty()) return {kFailed, file + ": has no cubes, so no move can win it"};
+    const SolveReport report = Search(*board, *limits);
+    if (report.outcome != SolveReport::Outcome::Solved)
+        return {kFailed, file + ": " + report.Reason(*limits)};
+    return {0, Concat(report.moves, "\n", report.moves.size(), " moves, proved the fewest in ",
+                      report.positions, " positions (", (report.peakBytes + 1023) >> 10, " KiB)")};
+}
+
+Outcome ReplayBoard(const Words& words) {
+    const Result<LevelTemplate> board = ReadJsonFile<LevelTemplate>(words.positional[0]);
+    if (!board) return {kBadInput, board.error()};
+    const ReplayOptions options{.seed = words.Number("--seed", 0),
+                                .withBonusCube = words.flags.contains("--bonus")};
+    const Result<std::string> report = Replay(*board, words.positional[1], options);
     return report ? Outcome{0, *report} : Outcome{kBadInput, report.error()};
 }
 
 Outcome Run(const Arguments& arguments, std::ostream& out) {
-    const std::size_t count = arguments.size();
-    const std::string command = count > 0 ? arguments[0] : "";
-    if (command == "check" && count == 1) {
-        const int boardFaults = CheckBoards(Resources::root() / "Levels", out);
-        return Verdict(boardFaults + CheckSettings(out) + CheckModels(out));
-    }
-    if (command == "check" && count == 2) return Verdict(CheckBoards(arguments[1], out));
-    if (command == "check-texts" && count >= 2)
-        return Verdict(CheckTexts({arguments.begin() + 1, arguments.end()}, out));
-    if ((command == "solve" && count == 2) || (command == "replay" && count >= 3))
-        return SolveOrReplay(arguments);
-    return {command == "--help" ? 0 : kBadInput, kUsage};
+    const std::string command = arguments.empty() ? "" : arguments[0];
+    if (command == "--help") return {0, kUsage};
+    struct Command {
+        const char* name;
+        std::size_t fewest, most;
+        std::set<std::string> numbers, flags;
+        std::function<Outcome(const Words&)> run;
+    };
+    const Command commands[] = {
+        {"check", 0, 1, {"--memory"}, {}, [&](const Words& w) { return Check(w, out); }},
+        {"solve", 1, 1, {"--memory"}, {}, SolveBoard},
+        {"replay", 2, 2, {"--seed"}, {"--bonus"}, ReplayBoard},
+        {"check-texts",
+         1,
+         SIZE_MAX,
+         {},
+         {},
+         [&](const Words& w) {
+             return Verdict(CheckTexts({w.positional.begin(), w.positional.end()}, out));
+         }},
+    };
+    const auto found = std::ranges::find(commands, command, &Command::name);
+    if (found == std::end(commands)) return {kBadInput, kUsage};
+    const Result<Words> words = Parse(arguments, found->numbers, found->flags);
+    if (!words) return {kBadInput, words.error()};
+    const std::size_t count = words->positional.size();
+    if (count < found->fewest || count > found->most) return {kBadInput, kUsage};
+    return found->run(*words);
 }
 
 }  // namespace

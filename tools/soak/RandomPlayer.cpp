@@ -77,7 +77,8 @@ bool RandomPlayer::PlaysTheSolution() {
         const auto& boards = manager.currentSuperLevel.listLevels;
         if (manager.currentLevelID < std::ssize(boards) &&
             std::bernoulli_distribution(kChanceToPlayWell)(random_)) {
-            const Result<std::string> solved = Solve(*boards[manager.currentLevelID], kSolverPositions);
+            const Result<std::string> solved =
+                Solve(*boards[manager.currentLevelID], {.maxPositions = kSolverPositions});
             if (solved) solution_ = *solved;
         }
     }
