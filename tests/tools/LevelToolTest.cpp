@@ -101,14 +101,17 @@ TEST_F(LevelTool, BadInputExitsWithTwoAndSaysWhy) {
     }
 }
 
-TEST_F(LevelTool, CheckFailsOnABoardThatCannotBeWonInTime) {
+TEST_F(LevelTool, CheckHoldsEveryBoardToTheThreeStarRule) {
     const std::tuple<BoardArt, int, const char*> cases[] = {
-        {{{"#.eA"}, 2}, 0, "fewest moves 2, nbMoves3Star 2 is reachable"},
-        {{{"#.eA"}, 1}, 1, "nbMoves3Star 1 is not reachable"},
+        {{{"#.eA"}, 2}, 0, "fewest moves 2, nbMoves3Star 2\n"},
+        {{{"#.eA"}, 3}, 1, "nbMoves3Star 3, but the fewest moves give 2"},
+        {{{"#.eA"}, 1}, 1, "nbMoves3Star 1, but the fewest moves give 2"},
+        {{{"#..a..A"}, 1}, 0, "fewest moves 1, nbMoves3Star 1\n"},
         {{{"b.A"}}, 1, "cannot be solved"},
         {{{"..A"}}, 1, "has no cubes"},
     };
     for (const auto& [art, exitCode, message] : cases) {
+        SCOPED_TRACE(art.rows[0]);
         File(art);
         EXPECT_EQ(Run({"check", temp.path() / "Checked"}), exitCode);
         EXPECT_THAT(output, HasSubstr(message));
@@ -161,6 +164,12 @@ TEST_F(LevelTool, CheckFindsAChestRoomThatCannotPayItsBestReward) {
         "defaultBestReward": {"sprite": "Sprites/gift", "amount": 50}})");
     EXPECT_EQ(tools::CheckSettings(report), 1);
     EXPECT_THAT(report.str(), HasSubstr("ChestRoom.json: defaultRewards holds 0 rewards"));
+}
+
+TEST_F(LevelTool, TheThreeStarCountIsTheFewestMovesWithASpareFromFourAndAnotherFromNine) {
+    const std::pair<int, int> cases[] = {{1, 1}, {3, 3}, {4, 5}, {8, 9}, {9, 11}, {20, 22}};
+    for (const auto& [fewest, threeStar] : cases)
+        EXPECT_EQ(tools::ThreeStarMovesFor(fewest), threeStar) << fewest;
 }
 
 TEST_F(LevelTool, CheckTextsFindsMissingKeysAndLanguages) {

@@ -102,16 +102,21 @@ int CheckBoards(const fs::path& folder, std::ostream& out, const SolveLimits& li
             continue;
         }
         const auto fewest = static_cast<int>(proofs[i].moves.size());
+        const int expected = ThreeStarMovesFor(fewest);
         const std::string summary =
             Concat(name, ": fewest moves ", fewest, ", nbMoves3Star ", board.nbMoves3Star);
-        if (fewest <= board.nbMoves3Star) {
-            out << summary << " is reachable\n";
+        if (board.nbMoves3Star == expected) {
+            out << summary << '\n';
         } else {
-            findings.Fault(summary, " is not reachable");
+            findings.Fault(summary, ", but the fewest moves give ", expected);
         }
     }
 
     return findings.count();
+}
+
+int ThreeStarMovesFor(int fewestMoves) {
+    return fewestMoves + (fewestMoves >= 4) + (fewestMoves >= 9);
 }
 
 int CheckSettings(std::ostream& out) {

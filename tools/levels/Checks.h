@@ -10,8 +10,12 @@ namespace tools {
 
 // Each writes a line per finding to `out` and returns how many faults it found.
 
-/// Every board in the folder must load, and be solvable within its three-star count.
+/// Every board in the folder must load, be solvable and have the three-star count its fewest moves give.
 int CheckBoards(const std::filesystem::path& folder, std::ostream& out, const SolveLimits& limits = {});
+
+/// The three-star count that a board's fewest moves give: one spare move from four moves on, and another
+/// from nine on.
+int ThreeStarMovesFor(int fewestMoves);
 
 /// The settings and the two configuration files under the assets root must load, and boards that can follow
 /// one another in a level must be of one size: the camera is fitted to the first only.
