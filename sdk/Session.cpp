@@ -3,7 +3,10 @@
 #include <cassert>
 
 #include "engine/core/Saturating.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
 #include "engine/store/Prefs.h"
+#include "sdk/Debugger.h"
 
 namespace sdk {
 namespace {
@@ -16,6 +19,8 @@ class FrameDriver : public Component {
 protected:
     void Update() override {
         if (current) current->ads.Update();
+        if (Platform::Current().isDebugBuild && Input::GetKeyDown(Debugger::kToggleKey))
+            Debugger::SetPanelVisible(!Debugger::IsPanelVisible());
     }
 };
 
