@@ -1,6 +1,8 @@
+#include "engine/core/Saturating.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/board/LevelManager.h"
 #include "game/modes/CalmoraManager.h"
+#include "game/modes/CalmoraSave.h"
 #include "game/root/Localization.h"
 #include "game/root/PlayerTypeTracker.h"
 #include "game/root/R.h"
@@ -108,7 +110,7 @@ void UIManager::FlyCoinsToCounter(bool isVideoDoubleBonus) {
 bool UIManager::PayPaint() {
     const bool pays = totalPaintTextWin && Config::CalmoraConfig.IsEnabled && CalmoraManager::IsUnlocked(0) &&
                       R::get->mode != Mode::SWIPE;
-    if (pays) ++CalmoraSave::PaintCollected;
+    if (pays) CalmoraSave::SetPaintCollected(SaturatingAdd(CalmoraSave::PaintCollected(), 1));
     return pays;
 }
 

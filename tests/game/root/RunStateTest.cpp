@@ -1,6 +1,9 @@
 #include "game/board/BoardSkinGenerator.h"
-#include "game/modes/CalmoraManager.h"
+#include "game/modes/CalmoraButton.h"
+#include "game/modes/CalmoraSave.h"
+#include "game/modes/CalmoraScreen.h"
 #include "game/modes/CubeShooterManager.h"
+#include "game/modes/InfiniteRVScreen.h"
 #include "game/modes/SagaMapEventButton.h"
 #include "game/modes/SagaMapEventManager.h"
 #include "game/modes/SagaMapEventUI.h"
@@ -10,6 +13,9 @@
 #include "game/root/RemoteConfigLoader.h"
 #include "game/root/RvOpportunity.h"
 #include "sdk/Debugger.h"
+#ifdef HUESLIDE_CHEATS
+#include "game/debug/CheatsManager.h"
+#endif
 #include "tests/support/GameTest.h"
 
 namespace test {
@@ -37,7 +43,10 @@ TEST_F(RunScopedState, ARelaunchPutsEveryStaticThatOutlivesAScenesBackAsALaunchH
     Localization::forcedLanguage = "JA";
     EXPECT_EQ(Localization::LanguageCode(), "JA");
     SagaMapEventManager::CurrentSagaMapEvent = std::make_shared<SMEvent_Harder>();
-    CalmoraSave::PaintCollected = 7;
+    CalmoraButton::_firstSession = false;
+#ifdef HUESLIDE_CHEATS
+    CheatsManager::_initialized = true;
+#endif
     BoardSkinGenerator::m_BoardSkinElements.emplace_back(GameObject::Create("Piece"));
     CubeShooterSave::TutorialShown = true;
 
@@ -49,6 +58,10 @@ TEST_F(RunScopedState, ARelaunchPutsEveryStaticThatOutlivesAScenesBackAsALaunchH
     sdk::Debugger::panelVisibilityChanged.Add([&](bool) { ++heard; });
     SagaMapEventUI::OnSagaMapEventActive.Add([&](SagaMapEventUI*) { ++heard; });
     SagaMapEventButton::OnSagaMapEventButtonClicked.Add([&] { ++heard; });
+    CalmoraSave::OnPaintChanged.Add([&] { ++heard; });
+    CalmoraScreen::OnElementUnlock.Add([&] { ++heard; });
+    InfiniteRVScreen::OnRVTaken.Add([&] { ++heard; });
+    InfiniteRVScreen::OnUnlock.Add([&] { ++heard; });
 
     Relaunch();
 
@@ -66,7 +79,10 @@ TEST_F(RunScopedState, ARelaunchPutsEveryStaticThatOutlivesAScenesBackAsALaunchH
     EXPECT_FALSE(RemoteConfigLoader::CoinSystem.IsEnabled || RemoteConfigLoader::LevelPack.IsEnabled);
     EXPECT_EQ(Localization::forcedLanguage, "");
     EXPECT_EQ(SagaMapEventManager::CurrentSagaMapEvent, nullptr);
-    EXPECT_EQ(CalmoraSave::PaintCollected, 0);
+    EXPECT_TRUE(CalmoraButton::_firstSession);
+#ifdef HUESLIDE_CHEATS
+    EXPECT_FALSE(CheatsManager::_initialized);
+#endif
     EXPECT_THAT(BoardSkinGenerator::m_BoardSkinElements, IsEmpty());
     EXPECT_FALSE(CubeShooterSave::TutorialShown);
 
@@ -77,6 +93,10 @@ TEST_F(RunScopedState, ARelaunchPutsEveryStaticThatOutlivesAScenesBackAsALaunchH
     sdk::Debugger::panelVisibilityChanged.Invoke(true);
     SagaMapEventUI::OnSagaMapEventActive.Invoke(nullptr);
     SagaMapEventButton::OnSagaMapEventButtonClicked.Invoke();
+    CalmoraSave::OnPaintChanged.Invoke();
+    CalmoraScreen::OnElementUnlock.Invoke();
+    InfiniteRVScreen::OnRVTaken.Invoke();
+    InfiniteRVScreen::OnUnlock.Invoke();
     EXPECT_EQ(heard, 0) << "a handler of the last run was kept";
 }
 
