@@ -5,6 +5,7 @@
 #include "game/meta/LivesManager.h"
 #include "game/rules/MenuRules.h"
 #include "game/scenes/MetaUi.h"
+#include "game/scenes/PaintScene.h"
 #include "game/scenes/Scenes.h"
 #include "game/scenes/Stage.h"
 
@@ -60,9 +61,12 @@ void BuildMapScene(const std::shared_ptr<GameSettings>& settings) {
     canvas->match = Canvas::Match::Height;
     auto* menu = canvas->gameObject()->AddComponent<MainMenu>();
     // From back to front.
+    AddPaintBackdrop(canvas->transform());
     AddMenuPages(*menu, canvas->transform());
     AddTopBar(*menu, canvas->transform());
     AddTabBar(*menu, canvas->transform());
+    AddPaintTimerTab(*menu->tabBar->listButtonTabs.front());
+    AddPaintMode(*menu, *canvas);
 
     Canvas* over = Canvas::Create("PopupCanvas", 1);
     AddRewardAnimator(over->transform(), menu->menuCurrency->transform()->Find("AnchorTweenStar")->AsRect());

@@ -7,6 +7,7 @@
 #include "game/root/UIScaleWave.h"
 #include "game/scenes/LivesWidgets.h"
 #include "game/scenes/MapScene.h"
+#include "game/scenes/PaintScene.h"
 #include "game/scenes/UiKit.h"
 #include "game/screens/ItemMap.h"
 #include "game/screens/MapScenery.h"
@@ -260,6 +261,7 @@ void AddLevelMapPage(MainMenu& menu, RectTransform* page) {
         {0, 0}, {560, 180}, Calls(map, &SagaMapMenu::ClickPlayButton));
     map->missionButton = AddMissionButton(*map, page);
     AddEventButton(page);
+    AddPaintButton(AtKitScale(AddElement(page, "PaintButton", {130, -420}, Vec2(190), anchor::kTopLeft)), false);
 }
 
 }  // namespace game

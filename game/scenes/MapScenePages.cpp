@@ -5,6 +5,7 @@
 #include "game/meta/IAPShop.h"
 #include "game/meta/SkinMenu.h"
 #include "game/modes/InfiniteRVScreen.h"
+#include "game/scenes/PaintScene.h"
 #include "game/scenes/LivesWidgets.h"
 #include "game/scenes/MapScene.h"
 #include "game/scenes/MetaUi.h"
@@ -98,8 +99,7 @@ void AddMenuPages(MainMenu& menu, Transform* canvas) {
 
     // Pages that take the place of one of the five when their feature is on.
     menu.iapShop = AddPlaceholderPage<IAPShop>(pages, "ShopPage", "coin", "Menu.Shop");
-    menu.InfiniteRVScreen =
-        AddPlaceholderPage<InfiniteRVScreen>(pages, "PaintTimerPage", "video", "Menu.Secret");
+    menu.InfiniteRVScreen = AddPaintTimerPage(AddPage(pages, "PaintTimerPage"));
     menu.levelPacksMenu = AddPlaceholderPage<LevelPackButtonsMenu>(pages, "PacksPage", "map", "Menu.Map");
     // Until the packs have their page, it plays on in the current pack.
     AddLifeCountdownButton(AtKitScale(AddElement(menu.levelPacksMenu->transform(), "PlayPlace",

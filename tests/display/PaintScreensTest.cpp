@@ -1,0 +1,82 @@
+#include "engine/assets/Resources.h"
+#include "game/modes/Calmora3DHandler.h"
+#include "game/modes/CalmoraElementButton.h"
+#include "game/modes/CalmoraSave.h"
+#include "game/modes/CalmoraScreen.h"
+#include "game/modes/InfiniteRVScreen.h"
+#include "game/scenes/Theme.h"
+#include "game/screens/MainMenu.h"
+#include "tests/display/DisplayTest.h"
+
+namespace test {
+namespace {
+
+/// The map scene with the paint mode on, as the shipped configuration has it.
+class PaintScreens : public DisplayTest {
+protected:
+    void SetUp() override {
+        DisplayTest::SetUp();
+        config = *Resources::Load<DebugRemoteConfigData>("RemoteConfig");
+        config.CalmoraConfig.IsEnabled = true;
+        clock.utc += std::chrono::hours(12);
+    }
+    void OpenMap(int lastLevelFinished) {
+        Prefs::SetInt("LastLevelFinished", lastLevelFinished);
+        RemoteConfigLoader::Use(config);
+        LoadScene("MapMenu");
+        StepSeconds(1);
+    }
+    static Calmora3DHandler& scene() { return *Calmora3DHandler::Instance(); }
+    float CoverageOf(const Transform* element, Color color) const {
+        Rect area = ScreenRectOf(element);
+        const Vec2 low = glm::max(area.min, Vec2(0));
+        const Vec2 high = glm::min(area.max(), Vec2(picture.width, picture.height));
+        return high.x > low.x && high.y > low.y ? Coverage(picture, {low, high - low}, color) : 0;
+    }
+};
+
+TEST_F(PaintScreens, TheIslandHalfDecoratedOffersTheNextElements) {
+    for (int element = 0; element < 6; ++element) {
+        CalmoraSave::SetUnlocked(element);
+        CalmoraSave::SetSelectedColor(element, element % 3);
+    }
+    CalmoraSave::SetTutorialDone(true);
+    CalmoraSave::SetPaintCollected(7);
+    OpenMap(30);
+    ASSERT_TRUE(Tap("PaintButton"));
+    StepSeconds(1);
+    Shoot("paint-scene");
+    const auto& buttons = root().mainMenu->calmoraScreen->buttons();
+    ASSERT_EQ(buttons.size(), 11u);
+    for (int element = 0; element < 11; ++element) {
+        const CalmoraElementButton& button = *buttons[element];
+        EXPECT_EQ(IsShown(&button), element < 8) << element;
+        if (element < 8) {
+            const Rect place = ScreenRectOf(button.transform());
+            EXPECT_TRUE(place.min.x > 0 && place.max().x < 540 && place.min.y > 0 && place.max().y < 960)
+                << "on screen: " << element;
+        }
+    }
+    EXPECT_GT(CoverageOf(buttons[6]->UnlockButton->transform(), Color::Rgb(0xFF8A2B)), 0.15f)
+        << "the orange pin of an element on offer";
+    EXPECT_GT(CoverageOf(buttons[2]->SelectButton->transform(), kWhite), 0.2f) << "the white pin of a bought one";
+
+    ASSERT_TRUE(Tap("Unlock"));
+    StepSeconds(0.5f);
+    Shoot("paint-unlock-popup");
+    const Transform* popup = GameObject::Find("UnlockPopup")->transform();
+    EXPECT_GT(CoverageOf(popup->Find("BuyButton/bg"), theme::kGreen), 0.4f);
+    EXPECT_GT(CoverageOf(popup->Find("Title"), theme::kInk), 0.03f) << "its name";
+
+    ASSERT_TRUE(Tap("BuyButton"));
+    StepSeconds(1);
+    Shoot("paint-color-choice");
+    ASSERT_TRUE(Tap("Color1"));
+    StepSeconds(1);
+    Shoot("paint-colored");
+    EXPECT_TRUE(CalmoraSave::GetUnlocked(6));
+    EXPECT_EQ(CalmoraSave::PaintCollected(), 0) << "the pond costs 7";
+}
+
+}  // namespace
+}  // namespace test
