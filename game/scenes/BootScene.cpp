@@ -7,6 +7,9 @@
 #include "game/scenes/Scenes.h"
 #include "game/scenes/Stage.h"
 #include "game/scenes/UiKit.h"
+#ifdef HUESLIDE_CHEATS
+#include "game/scenes/cheats/CheatPanel.h"
+#endif
 
 namespace game {
 
@@ -33,6 +36,9 @@ void BuildBootScene(const std::shared_ptr<GameSettings>& settings, const LaunchO
     loading->settings = settings;
     startUp->AddComponent<Preload>();
     AddSaveProblemNotice();
+#ifdef HUESLIDE_CHEATS
+    AddCheatPanel();
+#endif
 }
 
 }  // namespace game
