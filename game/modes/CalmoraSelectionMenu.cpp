@@ -13,20 +13,22 @@ namespace game {
 
 void CalmoraSelectionMenu::Show(Calmora3DElement* element, bool forceSelection) {
     _element = element;
-    SetActive(ConfirmButton.get(), ConfirmShown(forceSelection, element->ColorCount(), element->HasDefault()));
+    SetActive(ConfirmButton.get(),
+              ConfirmShown(forceSelection, element->ColorCount(), element->HasDefault()));
     const int stored = CalmoraSave::GetSelectedColor(element->Index);
-    const std::vector<ColorSlot> slots =
-        ColorSlots(static_cast<int>(Buttons.size()), element->ColorCount(), stored, forceSelection,
-                   element->HasDefault());
+    const std::vector<ColorSlot> slots = ColorSlots(static_cast<int>(Buttons.size()), element->ColorCount(),
+                                                    stored, forceSelection, element->HasDefault());
     for (int slot = 0; slot < std::ssize(Buttons); ++slot) {
         Button* button = Buttons[slot].get();
         if (!button) continue;
+        // Every colour's picture, a hidden slot's too: a pick after a purchase shows every slot again.
+        if (slot < std::ssize(Icons) && Icons[slot] && slot < element->ColorCount())
+            Icons[slot]->sprite = element->IconOf(slot);
         SetActive(button, slots[slot].shown);
         if (!slots[slot].shown) continue;
         button->interactable = slots[slot].interactable;
         Raise(slot, slots[slot].chosen, slots[slot].chosen);
         if (slot < std::ssize(SelectionOutline)) SetActive(SelectionOutline[slot].get(), slots[slot].chosen);
-        if (slot < std::ssize(Icons) && Icons[slot]) Icons[slot]->sprite = element->IconOf(slot);
     }
     SetActive(RVIcon.get(), !CalmoraSave::GetRVUnlocked(element->Index));
     gameObject()->SetActive(true);

@@ -50,7 +50,8 @@ void AddElements(const Model& model, GameObject& scene) {
         for (int color = 0;; ++color) {
             Transform* look = holder->Find(models::ColorNodeName(node->name, color));
             if (!look) break;
-            look->gameObject()->AddComponent<Calmora3DSkin>()->Icon = {models::ColorIconPath(node->name, color)};
+            look->gameObject()->AddComponent<Calmora3DSkin>()->Icon = {
+                models::ColorIconPath(node->name, color)};
             element->Colors.push_back(look->gameObject()->GetComponent<Calmora3DSkin>());
         }
         if (Transform* locked = holder->Find(models::DefaultNodeName(node->name)))
@@ -80,8 +81,8 @@ Light* AddReferenceLight(const Model& model) {
 }
 
 /// A round coloured disc with an icon, which the pin's tail points down from.
-GameObject* AddPin(RectTransform* holder, std::string name, const char* marker, const char* icon, Color iconColor,
-                   Action onClick) {
+GameObject* AddPin(RectTransform* holder, std::string name, const char* marker, const char* icon,
+                   Color iconColor, Action onClick) {
     RectTransform* pin = AddElement(holder, std::move(name), {0, kPinRise}, kPinSize);
     AddImage(pin, {marker});
     AddIcon(pin, icon, {0, 8}, kPinSize.x * 0.52f, iconColor);
@@ -123,12 +124,13 @@ CalmoraPopupMenu* AddUnlockPopup(RectTransform* screen) {
     RectTransform* dock = AddElement(card, "LevelDock", {0, 30}, {kPopupSize.x - 40, 310}, anchor::kBottom);
     dock->pivot = anchor::kBottom;
     AddRounded(dock, 56, theme::kPale)->raycastTarget = true;
-    Text* more = AddCaption(AddElement(dock, "NeedMore", {0, -60}, {540, 90}, anchor::kTop), "Calmora.NeedMore",
-                            44, theme::kInk);
+    Text* more = AddCaption(AddElement(dock, "NeedMore", {0, -60}, {540, 90}, anchor::kTop),
+                            "Calmora.NeedMore", 44, theme::kInk);
     more->wrap = true;
-    popup->Level = AddText(AddElement(dock, "Level", {-150, 70}, {230, 90}, anchor::kBottom), "", 52, theme::kInk);
-    AddRaisedButton(AddElement(dock, "PlayButton", {100, 80}, {300, 130}, anchor::kBottom), theme::kGreen, "play",
-                    "Generic.Play", Calls(popup, &CalmoraPopupMenu::OnPlayClicked));
+    popup->Level =
+        AddText(AddElement(dock, "Level", {-150, 70}, {230, 90}, anchor::kBottom), "", 52, theme::kInk);
+    AddRaisedButton(AddElement(dock, "PlayButton", {100, 80}, {300, 130}, anchor::kBottom), theme::kGreen,
+                    "play", "Generic.Play", Calls(popup, &CalmoraPopupMenu::OnPlayClicked));
     popup->LevelDock = dock->gameObject();
     dock->gameObject()->SetActive(false);
     card->gameObject()->SetActive(false);
@@ -136,15 +138,16 @@ CalmoraPopupMenu* AddUnlockPopup(RectTransform* screen) {
 }
 
 CalmoraSelectionMenu* AddColorChoice(RectTransform* screen) {
-    RectTransform* sheet = AddElement(screen, "ColorChoice", {0, 40}, {1000, 560}, anchor::kBottom);
+    RectTransform* sheet = AddElement(screen, "ColorChoice", {0, 40}, {1000, 600}, anchor::kBottom);
     sheet->pivot = anchor::kBottom;
     auto* menu = sheet->gameObject()->AddComponent<CalmoraSelectionMenu>();
     AddRounded(sheet, 80, kSheet)->raycastTarget = true;
-    AddCaption(AddElement(sheet, "Title", {0, -70}, {860, 90}, anchor::kTop), "Calmora.PickColor", 60,
+    AddCaption(AddElement(sheet, "Title", {0, -50}, {860, 90}, anchor::kTop), "Calmora.PickColor", 60,
                theme::kInk);
-    RectTransform* row = AddElement(sheet, "Slots", {0, 10}, {1000, 10});
+    RectTransform* row = AddElement(sheet, "Slots", {0, 20}, {1000, 10});
     for (int slot = 0; slot < 3; ++slot) {
-        RectTransform* place = AddElement(row, Concat("Color", slot), {kSlotSpacing * (slot - 1.0f), 0}, kSlotSize);
+        RectTransform* place =
+            AddElement(row, Concat("Color", slot), {kSlotSpacing * (slot - 1.0f), 0}, kSlotSize);
         RectTransform* outline = AddLayer(place, "Outline")->Stretch(Vec2(-16));
         AddRounded(outline, 70, theme::kGold);
         menu->SelectionOutline.push_back(outline->gameObject());
@@ -159,9 +162,9 @@ CalmoraSelectionMenu* AddColorChoice(RectTransform* screen) {
         AddIcon(badge, "video", {0, 0}, 64);
         menu->RVIcon = badge->gameObject();
     }
-    Button* confirm = AddRaisedButton(AddElement(sheet, "Confirm", {0, 90}, {340, 140}, anchor::kBottom),
-                                      theme::kGreen, "check", "Generic.Ok",
-                                      Calls(menu, &CalmoraSelectionMenu::OnConfirmClicked));
+    Button* confirm =
+        AddRaisedButton(AddElement(sheet, "Confirm", {0, 90}, {340, 140}, anchor::kBottom), theme::kGreen,
+                        "check", "Generic.Ok", Calls(menu, &CalmoraSelectionMenu::OnConfirmClicked));
     menu->ConfirmButton = confirm->gameObject();
     sheet->gameObject()->SetActive(false);
     return menu;
@@ -176,10 +179,12 @@ CalmoraTutorialPopup* AddTutorial(RectTransform* screen, RectTransform* counterI
     RectTransform* card = AddElement(dim, "Card", {0, 40}, {860, 900});
     AddCaption(AddCardWithTitle(card, kPaintPink), "Calmora.Title", 72);
     AddIcon(card, "paint", {0, 150}, 300);
-    Text* body = AddCaption(AddElement(card, "Body", {0, -120}, {740, 220}), "Calmora.Welcome", 52, theme::kInk);
+    Text* body =
+        AddCaption(AddElement(card, "Body", {0, -120}, {740, 220}), "Calmora.Welcome", 52, theme::kInk);
     body->wrap = true;
     RectTransform* claim = AddElement(card, "Claim", {0, -330}, {520, 170});
-    AddRaisedButton(claim, theme::kGreen, "", "MapEvent.Claim", Calls(tutorial, &CalmoraTutorialPopup::OnClicked));
+    AddRaisedButton(claim, theme::kGreen, "", "MapEvent.Claim",
+                    Calls(tutorial, &CalmoraTutorialPopup::OnClicked));
     AddIcon(claim, "paint", {-200, 10}, 110);
     dim->gameObject()->SetActive(false);
     return tutorial;
@@ -187,8 +192,8 @@ CalmoraTutorialPopup* AddTutorial(RectTransform* screen, RectTransform* counterI
 
 /// The way back to the menu, and the paint owned.
 RectTransform* AddPaintTopBar(CalmoraScreen& screen, RectTransform* layer) {
-    AddRaisedButton(AddElement(layer, "Back", {110, -130}, {160, 150}, anchor::kTopLeft), theme::kBlue, "home", "",
-                    Calls(&screen, &CalmoraScreen::Hide));
+    AddRaisedButton(AddElement(layer, "Back", {110, -130}, {160, 150}, anchor::kTopLeft), theme::kBlue,
+                    "home", "", Calls(&screen, &CalmoraScreen::Hide));
     RectTransform* pill = AddElement(layer, "Paint", {0, -130}, {360, 140}, anchor::kTop);
     AddRounded(pill, 70, theme::kInk.WithAlpha(0.85f));
     Image* icon = AddIcon(pill, "paint", {-130, 6}, 130);
@@ -262,7 +267,8 @@ void AddPaintButton(RectTransform* element, bool useWithInfiniteRV) {
     button->Icon = {kPaintSprite};
     AddImage(element, {"Sprites/node"}, kPaintPink);
     AddIcon(element, "paint", {0, 22}, element->sizeDelta.x * 0.62f);
-    RectTransform* amount = AddElement(element, "Amount", {0, 30}, {element->sizeDelta.x * 0.9f, 80}, anchor::kBottom);
+    RectTransform* amount =
+        AddElement(element, "Amount", {0, 30}, {element->sizeDelta.x * 0.9f, 80}, anchor::kBottom);
     AddRounded(amount, 40, theme::kInk);
     button->QtyText = Outlined(AddText(AddLayer(amount, "Text")->Stretch({12, 4}), "", 56));
     RectTransform* dot = AddElement(element, "Notif", {-18, -18}, Vec2(64), anchor::kTopRight);
