@@ -59,7 +59,8 @@ TEST_F(PaintScreens, TheIslandHalfDecoratedOffersTheNextElements) {
     }
     EXPECT_GT(CoverageOf(buttons[6]->UnlockButton->transform(), Color::Rgb(0xFF8A2B)), 0.15f)
         << "the orange pin of an element on offer";
-    EXPECT_GT(CoverageOf(buttons[2]->SelectButton->transform(), kWhite), 0.2f) << "the white pin of a bought one";
+    EXPECT_GT(CoverageOf(buttons[2]->SelectButton->transform(), kWhite), 0.2f)
+        << "the white pin of a bought one";
 
     ASSERT_TRUE(Tap("Unlock"));
     StepSeconds(0.5f);
@@ -76,6 +77,31 @@ TEST_F(PaintScreens, TheIslandHalfDecoratedOffersTheNextElements) {
     Shoot("paint-colored");
     EXPECT_TRUE(CalmoraSave::GetUnlocked(6));
     EXPECT_EQ(CalmoraSave::PaintCollected(), 0) << "the pond costs 7";
+}
+
+TEST_F(PaintScreens, TheTimerPageCountsDownToTheUnlock) {
+    config.ComingSoonRV.IsEnabled = true;
+    InfiniteRVScreen::SetRVUsedTime(4);
+    OpenMap(30);
+    ASSERT_TRUE(Tap("Tab0"));
+    StepSeconds(1);
+    Shoot("paint-timer");
+    InfiniteRVScreen& page = *root().mainMenu->InfiniteRVScreen;
+    EXPECT_EQ(page.DaysText->text, "5");
+    EXPECT_EQ(page.HoursText->text, "07");
+    EXPECT_GT(CoverageOf(page.Fill->transform(), theme::kGold), 0.4f) << "the gauge, 127 hours of 168 left";
+    EXPECT_GT(CoverageOf(GameObject::Find("VideoButton")->transform(), theme::kPurple), 0.3f);
+
+    clock.utc += std::chrono::hours(130);
+    StepSeconds(0.5f);
+    Shoot("paint-timer-ready");
+    EXPECT_GT(CoverageOf(GameObject::Find("UnlockButton")->transform(), theme::kGreen), 0.3f);
+    ASSERT_TRUE(Tap("UnlockButton"));
+    StepSeconds(1);
+    Shoot("paint-timer-unlocked");
+    EXPECT_TRUE(IsShown(page.RewardUI));
+    EXPECT_GT(CoverageOf(page.RewardUI->transform()->Find("PaintButton"), Color::Rgb(0xFF4F8B)), 0.2f)
+        << "the way to the island";
 }
 
 }  // namespace
