@@ -5,9 +5,14 @@
 
 namespace game {
 
-// The cheat widgets that change a number and say what it is: on being shown and after each button.
+/// A cheat widget that changes a number and says what it is: on being shown and after each of its buttons.
+class CounterCheat : public Component {
+protected:
+    void OnEnable() override { ShowLabel(); }
+    virtual void ShowLabel() = 0;
+};
 
-class LevelCheatHandler : public Component {
+class LevelCheatHandler : public CounterCheat {
 public:
     Ref<Text> LevelText;
 
@@ -15,14 +20,11 @@ public:
     void OnPreviousClicked();
 
 protected:
-    void OnEnable() override { ShowLabel(); }
-
-private:
-    void ShowLabel();
+    void ShowLabel() override;
 };
 
 /// The star bank.
-class CoinsCheatHandler : public Component {
+class CoinsCheatHandler : public CounterCheat {
 public:
     Ref<Text> CoinText;
 
@@ -34,13 +36,10 @@ public:
     void OnLessClicked();
 
 protected:
-    void OnEnable() override { ShowLabel(); }
-
-private:
-    void ShowLabel();
+    void ShowLabel() override;
 };
 
-class CubesCheatHandler : public Component {
+class CubesCheatHandler : public CounterCheat {
 public:
     Ref<Text> CoinText;
 
@@ -50,14 +49,11 @@ public:
     void OnLessClicked();
 
 protected:
-    void OnEnable() override { ShowLabel(); }
-
-private:
-    void ShowLabel();
+    void ShowLabel() override;
 };
 
 /// The paint owned, which it lets go below zero, to try what the paint mode makes of that.
-class PaintsCheatHandler : public Component {
+class PaintsCheatHandler : public CounterCheat {
 public:
     Ref<Text> CoinText;
 
@@ -67,10 +63,7 @@ public:
     void OnLessClicked();
 
 protected:
-    void OnEnable() override { ShowLabel(); }
-
-private:
-    void ShowLabel();
+    void ShowLabel() override;
 };
 
 }  // namespace game
