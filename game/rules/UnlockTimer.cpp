@@ -19,12 +19,16 @@ float UnlockGauge(milliseconds left) {
 }
 
 UnlockTimerText UnlockTimerTextOf(milliseconds left) {
-    const auto twoDigits = [](long long value) { return (value < 10 ? "0" : "") + std::to_string(value); };
+    const auto twoDigits = [](long long value) {
+        std::string digits = value < 10 ? "0" : "";
+        digits += std::to_string(value);
+        return digits;
+    };
     const seconds whole = floor<seconds>(std::max(left, milliseconds(0)));
     const days wholeDays = floor<days>(whole);
     const hh_mm_ss rest(whole - wholeDays);
-    return {std::to_string(wholeDays.count()), twoDigits(rest.hours().count()), twoDigits(rest.minutes().count()),
-            twoDigits(rest.seconds().count())};
+    return {std::to_string(wholeDays.count()), twoDigits(rest.hours().count()),
+            twoDigits(rest.minutes().count()), twoDigits(rest.seconds().count())};
 }
 
 std::string StoredStartText(double oleDate) {

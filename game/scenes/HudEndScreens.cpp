@@ -1,6 +1,8 @@
 #include "game/root/Rotate.h"
 #include "game/scenes/Hud.h"
+#include "game/scenes/PaintScene.h"
 #include "game/scenes/UiKit.h"
+#include "game/screens/TextEcho.h"
 
 namespace game {
 namespace {
@@ -35,6 +37,19 @@ Text* AddBonus(Transform* group, const std::string& icon, float x) {
     return AddText(bonus, "", 72, theme::kInk);
 }
 
+/// In place of the star row while the paint mode pays for the win: the same stars, and the paint beside them.
+void AddPaintEarned(UIManager& ui, Transform* group) {
+    RectTransform* row = AddElement(group, "PaintEarned", {0, -30}, {700, 200});
+    AddIcon(row, "star", {-250, 6}, 170);
+    auto* stars = row->gameObject()->AddComponent<TextEcho>();
+    stars->source = ui.totalStarsTextwin;
+    stars->echo = AddText(AddElement(row, "Stars", {-60, 0}, {220, 190}), "", 130, theme::kInk);
+    AddIcon(row, "paint", {110, 8}, 160);
+    ui.totalPaintTextWin = AddText(AddElement(row, "Paint", {270, 0}, {160, 190}), "", 130, kPaintPink);
+    ui.PaintCountParent = row->gameObject();
+    row->gameObject()->SetActive(false);
+}
+
 void AddReward(UIManager& ui, Transform* group) {
     ui.movesTextWin =
         AddCaption(AddElement(group, "MovesLeft", {0, 275}, {700, 80}), "Win.MovesLeft", 52, theme::kSoftInk);
@@ -45,6 +60,7 @@ void AddReward(UIManager& ui, Transform* group) {
     ui.StarIcon = AddIcon(ui.starsAppearParent, "star", {-110, 6}, 190)->gameObject();
     ui.totalStarsTextwin =
         AddText(AddElement(ui.starsAppearParent, "Total", {130, 0}, {260, 190}), "", 140, theme::kInk);
+    AddPaintEarned(ui, group);
     ui.BetterThan = AddText(AddElement(group, "BetterThan", {0, -225}, {680, 130}), "", 48, theme::kSoftInk);
     ui.BetterThan->wrap = true;
 
@@ -64,6 +80,12 @@ void AddWinButtons(UIManager& ui, Transform* screen) {
         AddVideoButton(multiply, theme::kPurple, "", Calls(&ui, &UIManager::ClickButtonDoubleStars));
     AddIcon(multiply, "star", {-20, 9}, 96);
     ui.buttonDoubleStarsText = AddText(AddElement(multiply, "Multiplier", {120, 7}, {170, 120}), "x5", 84);
+    // The video doubles the paint of the win too.
+    RectTransform* paint = AddElement(multiply, "PaintX2", {-10, 0}, Vec2(120), anchor::kTopRight);
+    AddImage(paint, {"Sprites/circle"}, kPaintPink);
+    AddIcon(paint, "paint", {0, 6}, 90);
+    ui.PaintX2Parent = paint->gameObject();
+    paint->gameObject()->SetActive(false);
     ui.buttonNewSkin =
         AddVideoButton(AddElement(screen, "NewSkinButton", {0, -470}, kWideButton), theme::kPurple,
                        "Win.NewSkin", Calls(&ui, &UIManager::ClickButtonNewSkin));

@@ -33,7 +33,6 @@ const Vec2 kPopupSize(620, 700);
 const Vec2 kSlotSize(250, 250);
 constexpr float kSlotSpacing = 300;
 constexpr Color kSheet = Color::Rgb(0xFFFFFF, 0.96f);
-constexpr Color kPaintPink = Color::Rgb(0xFF4F8B);
 
 /// The elements in unlock order, each with its colours, its locked look and what it costs: one more paint
 /// for each element further along, so the island fills up over many levels.

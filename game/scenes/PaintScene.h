@@ -8,6 +8,9 @@ namespace game {
 
 // The paint mode's pieces of the map scene.
 
+/// The colour of paint wherever the game shows it.
+inline constexpr Color kPaintPink = Color::Rgb(0xFF4F8B);
+
 /// The picture behind the menu's pages that hides the paint scene until the mode lets it show. The first
 /// thing on the menu's canvas.
 void AddPaintBackdrop(Transform* canvas);

@@ -4,6 +4,7 @@
 #include "game/modes/CalmoraSave.h"
 #include "game/modes/CalmoraScreen.h"
 #include "game/modes/InfiniteRVScreen.h"
+#include "game/scenes/PaintScene.h"
 #include "game/scenes/Theme.h"
 #include "game/screens/MainMenu.h"
 #include "tests/display/DisplayTest.h"
@@ -102,6 +103,21 @@ TEST_F(PaintScreens, TheTimerPageCountsDownToTheUnlock) {
     EXPECT_TRUE(IsShown(page.RewardUI));
     EXPECT_GT(CoverageOf(page.RewardUI->transform()->Find("PaintButton"), Color::Rgb(0xFF4F8B)), 0.2f)
         << "the way to the island";
+}
+
+TEST_F(PaintScreens, AWinShowsThePaintBesideTheStars) {
+    Prefs::SetString("Username", "YOU");
+    Prefs::SetInt("LastLevelFinished", 8);
+    // The win screen as the other screenshots show it, with only the paint mode switched on.
+    config = {};
+    config.CalmoraConfig.IsEnabled = true;
+    Play(kOneMoveBoard);
+    ASSERT_TRUE(PlayToWinScreen());
+    StepSeconds(3);
+    Shoot("paint-win");
+    EXPECT_EQ(CalmoraSave::PaintCollected(), 1);
+    EXPECT_GT(CoverageOf(ui().totalPaintTextWin->transform(), kPaintPink), 0.05f) << "its 1";
+    EXPECT_GT(CoverageOf(ui().PaintX2Parent->transform(), kPaintPink), 0.3f) << "the video doubles it";
 }
 
 }  // namespace

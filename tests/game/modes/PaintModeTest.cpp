@@ -10,6 +10,7 @@
 #include "game/modes/InfiniteRVBottomBar.h"
 #include "game/modes/InfiniteRVScreen.h"
 #include "game/rules/UnlockTimer.h"
+#include "game/screens/TextEcho.h"
 #include "tests/game/screens/MapSceneTest.h"
 
 namespace test {
@@ -139,6 +140,32 @@ TEST_F(PaintMode, ColourTwoTakesOneVideoWatchedToTheEnd) {
     choice().OnConfirmClicked();
     element(0).Button->OnSelect();
     EXPECT_FALSE(IsShown(choice().RVIcon));
+}
+
+TEST_F(PaintMode, AWinPaysOnePaintOnceTheModeIsOpenAndTheVideoAnother) {
+    const auto win = [this](int finished) {
+        Prefs::SetInt("LastLevelFinished", finished);
+        Play(kOneMoveBoard);
+        EXPECT_TRUE(PlayToWinScreen());
+        StepSeconds(1);
+    };
+    win(6);
+    EXPECT_EQ(CalmoraSave::PaintCollected(), 0) << "before the eighth level";
+    EXPECT_FALSE(IsShown(ui().PaintCountParent));
+    EXPECT_TRUE(IsShown(ui().starsAppearParent));
+
+    win(8);
+    EXPECT_EQ(CalmoraSave::PaintCollected(), 1);
+    EXPECT_TRUE(IsShown(ui().PaintCountParent));
+    EXPECT_FALSE(IsShown(ui().starsAppearParent));
+    EXPECT_EQ(ui().totalPaintTextWin->text, "1");
+    EXPECT_EQ(ui().PaintCountParent->GetComponentInChildren<TextEcho>()->echo->text,
+              ui().totalStarsTextwin->text)
+        << "the stars stay in view beside the paint";
+    ASSERT_TRUE(Tap("DoubleStarsButton"));
+    StepSeconds(2);
+    EXPECT_EQ(CalmoraSave::PaintCollected(), 2);
+    EXPECT_EQ(ui().totalPaintTextWin->text, "2");
 }
 
 /// The paint mode unlocked on the video timer page, page 0 while coins are off.
