@@ -36,9 +36,8 @@ void CheatsManager::Awake() {
     // The boot scene makes one every time it loads; the first stays.
     if (_instance && _instance.get() != this) return Destroy(gameObject());
     _instance = this;
-    subscription_ = sdk::Debugger::panelVisibilityChanged.Add(this, [this](bool appear) {
-        OnDebugButtonClicked(appear);
-    });
+    subscription_ = sdk::Debugger::panelVisibilityChanged.Add(
+        this, [this](bool appear) { OnDebugButtonClicked(appear); });
     gameObject()->DontDestroyOnLoad();
 }
 

@@ -11,7 +11,8 @@ namespace {
 
 std::vector<bool> UnlockedOf(const std::vector<Ref<Calmora3DElement>>& elements) {
     std::vector<bool> unlocked;
-    for (const Ref<Calmora3DElement>& element : elements) unlocked.push_back(element && element->IsUnlocked());
+    for (const Ref<Calmora3DElement>& element : elements)
+        unlocked.push_back(element && element->IsUnlocked());
     return unlocked;
 }
 
@@ -32,7 +33,8 @@ void Calmora3DHandler::Init(Camera* camera, Light* light) {
 
 bool Calmora3DHandler::CanUnlock() const {
     std::vector<int> costs;
-    for (const Ref<Calmora3DElement>& element : Elements) costs.push_back(element ? element->Cost : std::numeric_limits<int>::max());
+    for (const Ref<Calmora3DElement>& element : Elements)
+        costs.push_back(element ? element->Cost : std::numeric_limits<int>::max());
     return CanUnlockAny(costs, UnlockedOf(Elements), CalmoraSave::PaintCollected());
 }
 

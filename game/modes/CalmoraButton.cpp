@@ -24,7 +24,8 @@ constexpr float kBumpSeconds = 0.5f;
 
 void CalmoraButton::Start() {
     if (!UseWithInfiniteRV && Config::ComingSoonRV.IsEnabled) return gameObject()->SetActive(false);
-    if (!(CalmoraManager::IsUnlocked(0) || Config::ComingSoonRV.IsEnabled) || !Config::CalmoraConfig.IsEnabled)
+    if (!(CalmoraManager::IsUnlocked(0) || Config::ComingSoonRV.IsEnabled) ||
+        !Config::CalmoraConfig.IsEnabled)
         return gameObject()->SetActive(false);
 
     const Calmora3DHandler* handler = Calmora3DHandler::Instance();
@@ -51,11 +52,12 @@ Sequence CalmoraButton::AnimCount(int paint, int shown) {
         ShowPaint(paint);
     } else {
         const int icons = PaintIconsToFly(paint, shown);
-        animator->AnimateCurrency(icons, icons, nullptr, transform()->AsRect(), kIconSize, false, true, {},
-                                  [button = Ref(this)] {
-                                      if (button) button->DoBump();
-                                  },
-                                  0, nullptr, kCircleSize, Icon);
+        animator->AnimateCurrency(
+            icons, icons, nullptr, transform()->AsRect(), kIconSize, false, true, {},
+            [button = Ref(this)] {
+                if (button) button->DoBump();
+            },
+            0, nullptr, kCircleSize, Icon);
     }
     CalmoraSave::SetLastPaintShown(paint);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/assets/Sprite.h"
-#include "engine/ui/Text.h"
 #include "engine/core/RunState.h"
+#include "engine/ui/Text.h"
 #include "game/Prelude.h"
 
 namespace game {

@@ -22,7 +22,8 @@ void CalmoraPopupMenu::Show(Calmora3DElement* element) {
     SetActive(LevelDock.get(), false);
     if (element->Button) {
         const Vec2 at = element->Button->transform()->AsRect()->anchoredPosition;
-        transform()->AsRect()->anchoredPosition = {std::clamp(at.x, kMinX, kMaxX), std::clamp(at.y, kMinY, kMaxY)};
+        transform()->AsRect()->anchoredPosition = {std::clamp(at.x, kMinX, kMaxX),
+                                                   std::clamp(at.y, kMinY, kMaxY)};
     }
     gameObject()->SetActive(true);
 }

@@ -9,7 +9,8 @@ namespace game {
 void CalmoraCameraSetup::Awake() {
     const CalmoraManager* manager = CalmoraManager::Instance();
     auto* camera = gameObject()->GetComponent<Camera>();
-    if (!RemoteConfigLoader::CalmoraConfig.IsEnabled || !manager || !manager->m_Calmora3DHandlerCamera || !camera)
+    if (!RemoteConfigLoader::CalmoraConfig.IsEnabled || !manager || !manager->m_Calmora3DHandlerCamera ||
+        !camera)
         return;
     const Camera& reference = *manager->m_Calmora3DHandlerCamera;
     camera->fieldOfView = reference.fieldOfView;

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/ui/CanvasGroup.h"
 #include "engine/core/RunState.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/Prelude.h"
 
 namespace game {

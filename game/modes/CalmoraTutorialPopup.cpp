@@ -26,8 +26,8 @@ void CalmoraTutorialPopup::OnClicked() {
     };
     if (OldGenericRewardAnimator* animator = OldGenericRewardAnimator::Instance()) {
         animator->SetDefaultOriginPosition(transform()->position());
-        animator->AnimateCurrency(kGift, kGift, nullptr, Destination.get(), kIconSize, false, true, tick, done, 0,
-                                  nullptr, kCircleSize, PaintSprite);
+        animator->AnimateCurrency(kGift, kGift, nullptr, Destination.get(), kIconSize, false, true, tick,
+                                  done, 0, nullptr, kCircleSize, PaintSprite);
     } else {
         for (int paint = 0; paint < kGift; ++paint) tick();
         done();

@@ -9,7 +9,8 @@ namespace game {
 void DisableImageInCalmora::Awake() {
     auto* image = gameObject()->GetComponent<Image>();
     if (!image || !RemoteConfigLoader::CalmoraConfig.IsEnabled) return;
-    if (!RemoteConfigLoader::ComingSoonRV.IsEnabled || InfiniteRVScreen::UnlockDone()) return image->SetEnabled(false);
+    if (!RemoteConfigLoader::ComingSoonRV.IsEnabled || InfiniteRVScreen::UnlockDone())
+        return image->SetEnabled(false);
     InfiniteRVScreen::OnUnlock.Add(this, [image = Ref(image)] {
         if (image) image->SetEnabled(false);
     });

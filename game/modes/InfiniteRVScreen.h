@@ -2,11 +2,11 @@
 
 #include <chrono>
 
+#include "engine/core/RunState.h"
 #include "engine/platform/DateTime.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/core/RunState.h"
 #include "game/Prelude.h"
 #include "game/rules/UnlockTimer.h"
 

@@ -29,7 +29,8 @@ bool CanUnlockAny(const std::vector<int>& costs, const std::vector<bool>& unlock
 
 int PaintIconsToFly(int paintOwned, int lastShown) {
     // In 64 bits: the cheat panel lets paint go far below zero.
-    return static_cast<int>(std::clamp<long long>(static_cast<long long>(paintOwned) - lastShown, 0, kMostPaintIcons));
+    return static_cast<int>(
+        std::clamp<long long>(static_cast<long long>(paintOwned) - lastShown, 0, kMostPaintIcons));
 }
 
 int ClampColor(int stored, int colorCount) {

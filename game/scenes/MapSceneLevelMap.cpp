@@ -261,7 +261,8 @@ void AddLevelMapPage(MainMenu& menu, RectTransform* page) {
         {0, 0}, {560, 180}, Calls(map, &SagaMapMenu::ClickPlayButton));
     map->missionButton = AddMissionButton(*map, page);
     AddEventButton(page);
-    AddPaintButton(AtKitScale(AddElement(page, "PaintButton", {130, -420}, Vec2(190), anchor::kTopLeft)), false);
+    AddPaintButton(AtKitScale(AddElement(page, "PaintButton", {130, -420}, Vec2(190), anchor::kTopLeft)),
+                   false);
 }
 
 }  // namespace game

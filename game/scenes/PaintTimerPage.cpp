@@ -23,10 +23,13 @@ void AddTeaser(RectTransform* card) {
     AddImage(teaser, {"Sprites/circle"}, Color::Rgb(0x9ED8F7));
     AddImage(AddElement(teaser, "Sand", {0, -70}, {380, 200}), {"Sprites/circle"}, Color::Rgb(0xF2DDA4));
     AddImage(AddElement(teaser, "Grass", {0, -55}, {330, 160}), {"Sprites/circle"}, Color::Rgb(0x7CD35A));
-    const std::pair<const char*, Vec3> looks[] = {
-        {"Lighthouse", {-120, 40, 170}}, {"Tree", {125, 10, 170}}, {"Balloon", {110, 140, 130}}, {"House", {0, -20, 220}}};
+    const std::pair<const char*, Vec3> looks[] = {{"Lighthouse", {-120, 40, 170}},
+                                                  {"Tree", {125, 10, 170}},
+                                                  {"Balloon", {110, 140, 130}},
+                                                  {"House", {0, -20, 220}}};
     for (const auto& [element, place] : looks)
-        AddImage(AddElement(teaser, element, {place.x, place.y}, Vec2(place.z)), {models::ColorIconPath(element, 0)});
+        AddImage(AddElement(teaser, element, {place.x, place.y}, Vec2(place.z)),
+                 {models::ColorIconPath(element, 0)});
 }
 
 Text* AddDigit(RectTransform* row, int index, const std::string& labelKey) {
@@ -83,12 +86,13 @@ InfiniteRVScreen* AddPaintTimerPage(RectTransform* page) {
     RectTransform* ready = AddLayer(card, "ReadyToUnlock");
     timer->ReadyToUnlock = ready->gameObject();
     AddCaption(AddElement(ready, "Ready", {0, -10}, {760, 120}), "Timer.Ready", 60, theme::kInk)->wrap = true;
-    AddRaisedButton(AddElement(ready, "UnlockButton", {0, -260}, {560, 180}), theme::kGreen, "", "Generic.Unlock",
-                    Calls(timer, &InfiniteRVScreen::OnUnlockClicked));
+    AddRaisedButton(AddElement(ready, "UnlockButton", {0, -260}, {560, 180}), theme::kGreen, "",
+                    "Generic.Unlock", Calls(timer, &InfiniteRVScreen::OnUnlockClicked));
 
     RectTransform* reward = AddLayer(card, "RewardUI");
     timer->RewardUI = reward->gameObject();
-    AddCaption(AddElement(reward, "Unlocked", {0, -10}, {760, 120}), "Timer.Unlocked", 56, theme::kInk)->wrap = true;
+    AddCaption(AddElement(reward, "Unlocked", {0, -10}, {760, 120}), "Timer.Unlocked", 56, theme::kInk)
+        ->wrap = true;
     AddPaintButton(AddElement(reward, "PaintButton", {0, -300}, Vec2(260)), true);
 
     timer->RVFX = AddBurst(card, "RVFX", 20);

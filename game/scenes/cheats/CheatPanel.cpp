@@ -30,14 +30,17 @@ template <class Handler>
 Text* AddStepper(RectTransform* row, Handler* handler, void (Handler::*less)(), void (Handler::*more)(),
                  const char* lessCaption, const char* moreCaption) {
     const float edge = sdk::Debugger::kRowSize.x / 2 - kStepSize.x / 2 - 10;
-    sdk::AddOverlayButton(AddElement(row, "Less", {-edge, 0}, kStepSize), lessCaption, kStep, Calls(handler, less));
-    sdk::AddOverlayButton(AddElement(row, "More", {edge, 0}, kStepSize), moreCaption, kStep, Calls(handler, more));
+    sdk::AddOverlayButton(AddElement(row, "Less", {-edge, 0}, kStepSize), lessCaption, kStep,
+                          Calls(handler, less));
+    sdk::AddOverlayButton(AddElement(row, "More", {edge, 0}, kStepSize), moreCaption, kStep,
+                          Calls(handler, more));
     return AddText(AddElement(row, "Label", {0, 0}, {500, 110}), "", 56);
 }
 
 template <class Handler>
-GameObject* AddCounterCheat(Transform* parent, const char* name, Ref<Text> Handler::*text, void (Handler::*less)(),
-                            void (Handler::*more)(), const char* lessCaption, const char* moreCaption) {
+GameObject* AddCounterCheat(Transform* parent, const char* name, Ref<Text> Handler::*text,
+                            void (Handler::*less)(), void (Handler::*more)(), const char* lessCaption,
+                            const char* moreCaption) {
     RectTransform* row = AddRow(parent, name);
     auto* handler = row->gameObject()->AddComponent<Handler>();
     handler->*text = AddStepper(row, handler, less, more, lessCaption, moreCaption);
@@ -66,9 +69,9 @@ GameObject* BuildFrameCounterSwitch(Transform* parent) {
     toggle->FPSPrefab = &BuildFrameCounter;
     AddButton(row, toggle, Calls(toggle, &FPSButton::ToggleValueChanged));
     AddText(AddElement(row, "Label", {60, 0}, {600, 110}), "Frame counter", 56);
-    toggle->OnIcon = AddImage(AddElement(row, "On", {100, 0}, Vec2(90), anchor::kLeft), {"Sprites/circle"},
-                              theme::kGreen)
-                         ->gameObject();
+    toggle->OnIcon =
+        AddImage(AddElement(row, "On", {100, 0}, Vec2(90), anchor::kLeft), {"Sprites/circle"}, theme::kGreen)
+            ->gameObject();
     toggle->OffIcon = AddImage(AddElement(row, "Off", {100, 0}, Vec2(90), anchor::kLeft), {"Sprites/circle"},
                                theme::kLocked)
                           ->gameObject();
@@ -83,26 +86,27 @@ void AddCheatPanel() {
     cheats->CheatsPrefabs = {
         [](Transform* panel) {
             return AddCounterCheat(panel, "LevelCheat", &LevelCheatHandler::LevelText,
-                                   &LevelCheatHandler::OnPreviousClicked, &LevelCheatHandler::OnNextClicked, "Prev",
-                                   "Next");
+                                   &LevelCheatHandler::OnPreviousClicked, &LevelCheatHandler::OnNextClicked,
+                                   "Prev", "Next");
         },
         [](Transform* panel) {
             return AddCounterCheat(panel, "CoinsCheat", &CoinsCheatHandler::CoinText,
-                                   &CoinsCheatHandler::OnLessClicked, &CoinsCheatHandler::OnPlusClicked, "Empty",
-                                   "+100");
+                                   &CoinsCheatHandler::OnLessClicked, &CoinsCheatHandler::OnPlusClicked,
+                                   "Empty", "+100");
         },
         [](Transform* panel) {
             return AddCounterCheat(panel, "CubesCheat", &CubesCheatHandler::CoinText,
-                                   &CubesCheatHandler::OnLessClicked, &CubesCheatHandler::OnPlusClicked, "-50",
-                                   "+50");
+                                   &CubesCheatHandler::OnLessClicked, &CubesCheatHandler::OnPlusClicked,
+                                   "-50", "+50");
         },
         [](Transform* panel) {
             return AddCounterCheat(panel, "PaintsCheat", &PaintsCheatHandler::CoinText,
-                                   &PaintsCheatHandler::OnLessClicked, &PaintsCheatHandler::OnPlusClicked, "-1",
-                                   "+10");
+                                   &PaintsCheatHandler::OnLessClicked, &PaintsCheatHandler::OnPlusClicked,
+                                   "-1", "+10");
         },
         [](Transform* panel) {
-            return AddActionCheat(panel, "PaintsReset", "Reset the paint mode", &PaintsResetHandler::ResetPaint);
+            return AddActionCheat(panel, "PaintsReset", "Reset the paint mode",
+                                  &PaintsResetHandler::ResetPaint);
         },
         [](Transform* panel) {
             return AddActionCheat(panel, "BoardSkinCheat", "Unlock a board skin",
