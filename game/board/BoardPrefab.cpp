@@ -91,10 +91,10 @@ Transform* AddContainer(std::string name, const LevelProperties& board, Transfor
 
 }  // namespace
 
-Level* InstantiateBoard(const LevelTemplate& board, Transform* parent) {
+Level* InstantiateBoard(const LevelTemplate& board, Transform* parent, const AddBoardComponent& addBoard) {
     const auto build = [&](Transform* under) {
         GameObject* object = GameObject::Create(board.name, under);
-        auto* level = object->AddComponent<Level>(board);
+        Level* level = addBoard ? addBoard(*object) : object->AddComponent<Level>(board);
 
         const TileMaterials materials;
         level->prefabTile = GroundTile(materials);

@@ -45,7 +45,8 @@ void Cube::OnEndMove(Direction direction) {
         Explode(false);
     } else if (tile()->type == TileType::Goal && !isIce) {
         Collect(direction);
-    } else if (BreaksIce(level->grid, *this, direction)) {
+    } else if (CracksAgainstWall(level->grid, *this, direction)) {
+        // Only the swipe board ends the slides of cubes that stood still, and there they crack too.
         level->BreakIceFrom(coord(), direction);
     }
 }
@@ -54,7 +55,7 @@ void Cube::Collect(Direction direction) {
     R& root = *R::get;
     const int color = static_cast<int>(type);
     HapticManager::Play(HapticForce::Medium);
-    if (auto* swipeBoard = dynamic_cast<LevelSwipe*>(level.get())) swipeBoard->UpdateGoals(color);
+    if (auto* swipeBoard = dynamic_cast<LevelSwipe*>(level.get())) swipeBoard->UpdateGoals(type);
     tile()->currentCube = {};
     if (hasStar) root.ui->AddStarsToBankInGame(kStarsPerStarCube, direction, transform()->position());
     level->AddCombo(color);

@@ -38,15 +38,22 @@ void Level::Init() {
     overlaySprite->SetEnabled(false);
     ChooseBackground();
 
-    m_LevelGroundGenerator = gameObject()->AddComponent<LevelGroundGenerator>();
-    m_LevelGroundGenerator->Init(grid, prefabTile);
+    AddGround();
     if (!Config::SagaMapConfig.IsEventEnabled && Config::ChestRoomConfig.IsEnabled) {
         if (ChestRoomKeysManager* keysManager = ChestRoomKeysManager::Instance()) keysManager->Init(*this);
     }
-    if (Config::ShopRemoteConfig.IsBoardSkinEnabled) {
-        m_BoardSkinGenerator = gameObject()->AddComponent<BoardSkinGenerator>();
-        m_BoardSkinGenerator->Init(grid);
-    }
+    AddBoardSkin();
+}
+
+void Level::AddGround() {
+    m_LevelGroundGenerator = gameObject()->AddComponent<LevelGroundGenerator>();
+    m_LevelGroundGenerator->Init(grid, prefabTile);
+}
+
+void Level::AddBoardSkin() {
+    if (!Config::ShopRemoteConfig.IsBoardSkinEnabled) return;
+    m_BoardSkinGenerator = gameObject()->AddComponent<BoardSkinGenerator>();
+    m_BoardSkinGenerator->Init(grid);
 }
 
 void Level::BuildGrid() {
@@ -77,13 +84,16 @@ void Level::SetUpCubes() {
         cube->InitIce();
         cube->InitCountdown();
         if (std::ranges::count(starIndexes, index++) > 0) cube->SetStar();
-
-        const MaterialPtr material = MaterialOf(cube->type);
-        if (!material) continue;
-        PaintSkin(*cube->meshRenderer, material);
-        const int color = static_cast<int>(cube->type);
-        if (std::ranges::count(typesInLevel, color) == 0) typesInLevel.push_back(color);
+        PaintCube(*cube);
     }
+}
+
+void Level::PaintCube(Cube& cube) {
+    const MaterialPtr material = MaterialOf(cube.type);
+    if (!material) return;
+    PaintSkin(*cube.meshRenderer, material);
+    const int color = static_cast<int>(cube.type);
+    if (std::ranges::count(typesInLevel, color) == 0) typesInLevel.push_back(color);
 }
 
 std::optional<int> Level::ChooseBonusCube(const std::vector<CubeState>& cubes) {

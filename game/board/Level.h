@@ -71,17 +71,28 @@ public:
 protected:
     void Update() override;
 
-private:
+    // What the swipe board shares of building a board and of playing a move.
     void BuildGrid();
+    MaterialPtr MaterialOf(CubeType color) const;
+    /// Gives a cube of one of the board's colours its material, and lists the colour.
+    void PaintCube(Cube& cube);
+    void ColorCells();
+    void AddGround();
+    void AddBoardSkin();
+    /// Resolves the swipe and counts it, or tells the controller that nothing moved and returns false.
+    bool BeginMove(Direction direction, bool withSound);
+    /// Slides every cube to its cell and waits for the longest slide. With `stillCubesToo`, a cube that
+    /// did not move gets a slide of no length, so that it too ends its slide.
+    Sequence SlideCubes(Direction direction, bool stillCubesToo);
+
+private:
     void SetUpCubes();
     std::optional<int> ChooseBonusCube(const std::vector<CubeState>& cubes);
-    MaterialPtr MaterialOf(CubeType color) const;
-    void ColorCells();
     void ChooseBackground();
 
     Sequence AnimMove(Direction direction);
     /// Returns how long the slide takes.
-    float StartSlide(Cube& cube, Direction direction);
+    float StartSlide(Cube& cube, Direction direction, bool evenIfStill);
     void EndMove();
     void OfferHelpIfShortOfMoves();
     void TiltTo(Vec3 angles, float seconds);

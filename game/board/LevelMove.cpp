@@ -25,32 +25,41 @@ Vec3 TippedToward(Direction direction, float degrees) {
 }  // namespace
 
 void Level::Move(Direction direction) {
+    if (BeginMove(direction, true)) StartSequence(AnimMove(direction));
+}
+
+bool Level::BeginMove(Direction direction, bool withSound) {
     R& root = *R::get;
     Controller& controls = *root.controls;
     if (!ResolveMove(grid, listCubes, direction)) {
         controls.OnFailedMove();
         ResetGrid();
-        return;
+        return false;
     }
 
-    root.soundManager->PlaySwipeSound();
+    if (withSound) root.soundManager->PlaySwipeSound();
     onMove = true;
     ++root.levelManager->moveCount;
     combo = 0;
     root.ui->HideCombo();
     if (controls.smoothing == MovementSmoothing::Full) controls.ResetMove(false);
     if (controls.tilt == Tilt::Basic) TiltTo(TippedToward(direction, controls.tiltAngle), controls.tiltSpeed);
-    StartSequence(AnimMove(direction));
+    return true;
 }
 
 Sequence Level::AnimMove(Direction direction) {
+    co_await SlideCubes(direction, false);
+    EndMove();
+}
+
+Sequence Level::SlideCubes(Direction direction, bool stillCubesToo) {
     const R& root = *R::get;
     root.ui->UpdateMoves();
     Tweens::Kill(kComboTweenId, true);
     HapticManager::Play(HapticForce::Light);
 
     float longest = 0;
-    for (Cube* cube : listCubes) longest = std::max(longest, StartSlide(*cube, direction));
+    for (Cube* cube : listCubes) longest = std::max(longest, StartSlide(*cube, direction, stillCubesToo));
     root.ui->comboOnSides ? root.ui->PlaceCombo(direction) : root.ui->ResetPosCombo();
 
     if (root.controls->smoothing == MovementSmoothing::Semi) {
@@ -63,12 +72,11 @@ Sequence Level::AnimMove(Direction direction) {
     } else {
         co_await Wait(longest);
     }
-    EndMove();
 }
 
-float Level::StartSlide(Cube& cube, Direction direction) {
+float Level::StartSlide(Cube& cube, Direction direction, bool evenIfStill) {
     const int length = cube.SlideLength();
-    if (length == 0) return 0;
+    if (length == 0 && !evenIfStill) return 0;
 
     const float seconds = speedAltMovement * length;
     TileGrid& tile = *grid[cube.x][cube.y];
@@ -76,7 +84,7 @@ float Level::StartSlide(Cube& cube, Direction direction) {
     TweenLocalPosition(cube.transform(), {target.x, Cube::kRestHeight, target.z}, seconds)
         .SetEase(Ease::Linear)
         .OnComplete([&cube, direction] { cube.OnEndMove(direction); });
-    if (R::get->hasRoll) {
+    if (R::get->hasRoll && length > 0) {
         TweenWorldSpin(cube.transform(), TippedToward(direction, R::get->speedRoll * length), seconds)
             .SetEase(Ease::InOutQuad);
     }

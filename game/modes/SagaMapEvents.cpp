@@ -3,6 +3,7 @@
 #include "game/meta/CurrencyMenuUI.h"
 #include "game/meta/OldGenericRewardAnimator.h"
 #include "game/modes/SagaMapEvent.h"
+#include "game/modes/SwipeMissionStart.h"
 #include "game/root/Localization.h"
 #include "game/root/R.h"
 #include "game/root/SceneNames.h"
@@ -38,7 +39,7 @@ void AnnounceMissionOnArrival() {
 void SMEvent_Mission::PerformEventAction() {
     // A free use stores its key only after this, so the first mission is still unannounced here.
     if (!HasTypeBeenUsedOnce()) AnnounceMissionOnArrival();
-    SceneManager::LoadSceneAsync(scenes::kMainSwipe);
+    EnterSwipeSceneAsync();
 }
 
 std::string SMEvent_Mission::MainTitle() const {

@@ -9,6 +9,8 @@ inline constexpr char kLastLevelFinished[] = "LastLevelFinished";
 /// The saga's "LastLevelFinished" while pack mode uses that key.
 inline constexpr char kSagaLevelFinished[] = "SagaLevelFinished";
 inline constexpr char kSwipeLevel[] = "SwipeLevel";
+/// The local time of day, in seconds, when a swipe mission was last started.
+inline constexpr char kLastTimeSwipeStarted[] = "LastTimeSwipeStarted";
 inline constexpr char kBank[] = "Bank";
 inline constexpr char kCurrency[] = "Currency";
 inline constexpr char kCubesCollected[] = "CubesCollected";

@@ -9,5 +9,6 @@ inline constexpr char kMapMenu[] = "MapMenu";
 
 inline constexpr int kMainIndex = 1;
 inline constexpr int kMapMenuIndex = 2;
+inline constexpr int kMainSwipeIndex = 3;
 
 }  // namespace game::scenes

@@ -48,12 +48,19 @@ bool ResolveMove(const Grid<CellHandle>& grid, std::vector<CubeHandle>& cubes, D
     return moved;
 }
 
-/// Whether the slide that `cube` has just made cracks its ice. Only a wall does that: neither the edge of
-/// the grid, nor a hole, a goal or another cube.
+/// Whether an iced cube that ends its slide here, moved or not, cracks its ice. Only a wall does that:
+/// neither the edge of the grid, nor a hole, a goal or another cube.
+template <class CellHandle>
+bool CracksAgainstWall(const Grid<CellHandle>& grid, const CubeState& cube, Direction direction) {
+    const CellHandle ahead = CellAt(grid, cube.coord() + StepOf(direction));
+    return cube.isIce && ahead && ahead->type == TileType::Wall;
+}
+
+/// Whether the slide that `cube` has just made cracks its ice. The main board ends the slides of the cubes
+/// that moved only.
 template <class CellHandle>
 bool BreaksIce(const Grid<CellHandle>& grid, const CubeState& cube, Direction direction) {
-    const CellHandle ahead = CellAt(grid, cube.coord() + StepOf(direction));
-    return cube.isIce && cube.SlideLength() > 0 && ahead && ahead->type == TileType::Wall;
+    return cube.SlideLength() > 0 && CracksAgainstWall(grid, cube, direction);
 }
 
 /// The unbroken row of iced cubes that starts at `coord` and leads away from the wall it hit.

@@ -1,18 +1,15 @@
-#include "engine/render/ParticleSystem.h"
 #include "engine/ui/Canvas.h"
-#include "game/board/Controller.h"
 #include "game/board/LevelManager.h"
 #include "game/meta/LivesManager.h"
 #include "game/scenes/BoosterProps.h"
 #include "game/scenes/Hud.h"
 #include "game/scenes/MetaUi.h"
+#include "game/scenes/PlayStage.h"
 #include "game/scenes/Scenes.h"
 #include "game/scenes/Stage.h"
 
 namespace game {
 namespace {
-
-using Palette = std::array<std::uint32_t, kBoardColorCount>;
 
 constexpr Palette kZonePalettes[] = {
     {0xFF5672, 0x3584FF, 0xFFCB2E, 0x2FD49A},
@@ -28,18 +25,6 @@ constexpr std::pair<std::uint32_t, std::uint32_t> kZoneBackgrounds[] = {
 };
 constexpr Color kBossTop = Color::Rgb(0x241744), kBossBottom = Color::Rgb(0x9A2F66);
 constexpr Color kStarTop = Color::Rgb(0xF5853B), kStarBottom = Color::Rgb(0xFFDF8A);
-
-ZoneColor MakeZone(const Palette& palette) {
-    ZoneColor zone;
-    for (const std::uint32_t rgb : palette) {
-        const Color color = Color::Rgb(rgb);
-        zone.listColors.push_back(color);
-        zone.listSecondaryColors.push_back(Lerp(color, kBlack, 0.35f));
-        zone.listMats.push_back(Material::Lit(color, 0.6f));
-        zone.listMatsFX.push_back(Material::Unlit(color));
-    }
-    return zone;
-}
 
 LevelManager* AddLevelManager(const GameSettings& settings) {
     auto* manager = GameObject::Create("LevelManager")->AddComponent<LevelManager>();
@@ -58,30 +43,6 @@ LevelManager* AddLevelManager(const GameSettings& settings) {
     return manager;
 }
 
-void AddController() {
-    auto* controls = GameObject::Create("Controller")->AddComponent<Controller>();
-    controls->tiltAngle = 2.5f;
-    controls->tiltSpeed = 0.18f;
-    controls->tiltSpeedBack = 0.35f;
-}
-
-GameObject* AddConfetti() {
-    GameObject* object = GameObject::Create("FxWin");
-    object->SetActive(false);
-    object->transform()->SetLocalPosition({0, 1, -1});
-    object->transform()->localRotation = Euler({-55, 0, 0});
-    auto* confetti = object->AddComponent<ParticleSystem>();
-    confetti->playOnEnable = true;
-    confetti->burstCount = 170;
-    confetti->coneAngle = 42;
-    confetti->speed = {3, 10};
-    confetti->gravity = {0, -3, -6};
-    confetti->lifetime = {1.2f, 2.1f};
-    confetti->startSize = {0.12f, 0.28f};
-    confetti->startColors = MakeZone(kZonePalettes[0]).listColors;
-    return object;
-}
-
 }  // namespace
 
 void BuildMainScene(const std::shared_ptr<GameSettings>& settings) {
@@ -90,7 +51,7 @@ void BuildMainScene(const std::shared_ptr<GameSettings>& settings) {
     AddController();
     PowerupManager* powerups = AddPowerupManager();
     MeshRenderer* background = AddBackgroundPlane(settings->zoningMats.front());
-    GameObject* confetti = AddConfetti();
+    GameObject* confetti = AddConfetti(MakeZone(kZonePalettes[0]).listColors);
 
     // From back to front.
     UIManager& ui = *Canvas::Create("Canvas")->gameObject()->AddComponent<UIManager>();

@@ -15,6 +15,7 @@ std::shared_ptr<GameSettings> PrepareRun(const LaunchOptions& options) {
     SceneManager::Register(scenes::kBoot, [=] { BuildBootScene(settings, options); });
     SceneManager::Register(scenes::kMain, [=] { BuildMainScene(settings); });
     SceneManager::Register(scenes::kMapMenu, [=] { BuildMapScene(settings); });
+    SceneManager::Register(scenes::kMainSwipe, [=] { BuildMainSwipeScene(settings); });
     return settings;
 }
 

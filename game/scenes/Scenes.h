@@ -21,5 +21,6 @@ void BuildBootScene(const std::shared_ptr<GameSettings>& settings, const LaunchO
 void AddSaveProblemNotice();
 void BuildMainScene(const std::shared_ptr<GameSettings>& settings);
 void BuildMapScene(const std::shared_ptr<GameSettings>& settings);
+void BuildMainSwipeScene(const std::shared_ptr<GameSettings>& settings);
 
 }  // namespace game

@@ -15,6 +15,7 @@
 #include "game/modes/CubeShooterManager.h"
 #include "game/modes/CubeShooterUnlockPopup.h"
 #include "game/modes/InfiniteRVScreen.h"
+#include "game/modes/SwipeMissionStart.h"
 #include "game/root/HapticManager.h"
 #include "game/root/R.h"
 #include "game/root/ReloadSceneSettings.h"
@@ -219,7 +220,7 @@ void MainMenu::StartSort() {
 }
 
 void MainMenu::StartSwipe() {
-    SceneManager::LoadScene(scenes::kMainSwipe);
+    EnterSwipeScene();
 }
 
 void MainMenu::GainCoinsAnim(int amount) {

@@ -5,6 +5,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/modes/SagaMapEventManager.h"
 #include "game/root/AnalyticsHelper.h"
+#include "game/root/PrefKeys.h"
 #include "game/root/R.h"
 #include "game/root/RemoteConfigLoader.h"
 #include "game/root/U.h"
@@ -19,7 +20,6 @@ namespace {
 
 using Config = RemoteConfigLoader;
 
-constexpr char kLastTimeSwipeStarted[] = "LastTimeSwipeStarted";
 constexpr char kMissionVideo[] = "RV_Mission";
 constexpr float kBeforeUnlockSeconds = 0.4f;
 constexpr float kUnlockScrollSeconds = 0.9f;
@@ -57,7 +57,7 @@ void SagaMapMenu::Init() {
             .lastLevelFinished = R::get->lastLevelFinished,
             .unlockLevel = UnlockLevel(),
             .now = LocalSecondsOfDay(),
-            .lastStart = Prefs::GetInt(kLastTimeSwipeStarted),
+            .lastStart = Prefs::GetInt(keys::kLastTimeSwipeStarted),
             .cooldownSeconds = R::get->settings->cooldownTimerSwipe,
         });
         switch (state) {
@@ -68,7 +68,7 @@ void SagaMapMenu::Init() {
                 missionButton->Activate();
                 break;
             case MissionButtonState::OnTimer:
-                missionButton->SetOnTimer(Prefs::GetInt(kLastTimeSwipeStarted), LocalSecondsOfDay());
+                missionButton->SetOnTimer(Prefs::GetInt(keys::kLastTimeSwipeStarted), LocalSecondsOfDay());
                 break;
         }
     }
@@ -178,7 +178,7 @@ Sequence SagaMapMenu::AnimMissionForVideo() {
 }
 
 void SagaMapMenu::StartMission() {
-    Prefs::SetInt(kLastTimeSwipeStarted, LocalSecondsOfDay());
+    Prefs::SetInt(keys::kLastTimeSwipeStarted, LocalSecondsOfDay());
     if (MainMenu* menu = R::get->mainMenu) menu->StartSwipe();
 }
 

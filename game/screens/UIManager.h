@@ -140,11 +140,17 @@ protected:
     void LateUpdate() override;
     virtual Sequence AnimTimerThan(int v);
 
-private:
+    // For the HUD of the swipe mode, which sets itself up in its own way.
     void InitPopups();
+    void RefreshSettingsIcons();
+    /// One way out at a time: false while another is under way.
+    bool BeginLeaving();
+    std::optional<RvOpportunity> m_RvOpportunitySkipLevel;
+    bool leaving_ = false;
+
+private:
     void ShowSwipeHint();
     void ShowMoves(int moves);
-    void RefreshSettingsIcons();
 
     Transform* CounterFrame() const;
     void PopCounterFrame();
@@ -185,8 +191,6 @@ private:
     Sequence AnimHideFever();
     RectTransform* ComboAnchor(Direction direction) const;
 
-    /// One way out at a time: false while another is under way.
-    bool BeginLeaving();
     /// Past the one-at-a-time check.
     void LeaveToHome(bool playInterstitial);
     Sequence AnimRestart(bool duringPlay);
@@ -197,11 +201,9 @@ private:
     void OnChestRoomDone();
 
     Tween doubleStarSequence;
-    std::optional<RvOpportunity> m_RvOpportunitySkipLevel;
     std::optional<int> shownSkinIndex_;
     /// The finished levels as the last win found them, before it counted.
     int levelBeforeWin_ = 0;
-    bool leaving_ = false;
 };
 
 }  // namespace game

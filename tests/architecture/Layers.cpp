@@ -30,7 +30,7 @@ const std::vector<std::string> kObjectModel = {"engine/core/Component.h",    "en
 /// The game's fixture; the rest of tests/support is the engine's, which the engine's and the SDK's tests
 /// link without the game.
 const std::vector<std::string> kGameFixture = {"tests/support/HeadlessGame", "tests/support/GameTest",
-                                               "tests/support/BoardArt"};
+                                               "tests/support/BoardArt", "tests/support/SwipeMissionArt"};
 
 std::optional<std::string> ProjectViolation(const std::string& file, const std::string& included) {
     const auto refuse = [&](const std::string& why) {

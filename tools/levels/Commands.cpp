@@ -6,6 +6,7 @@
 #include "tools/levels/Checks.h"
 #include "tools/levels/Replay.h"
 #include "tools/levels/Solver.h"
+#include "tools/levels/SwipeMissions.h"
 
 namespace tools {
 namespace {
@@ -17,7 +18,10 @@ constexpr int kFailed = 1;
 constexpr int kBadInput = 2;
 
 constexpr char kUsage[] = R"(usage: hueslide-levels check [DIR] [--memory MIB]
-           Validate and solve every board in DIR. Without DIR: the game's own boards, settings and models.
+           Validate and solve every board in DIR. Without DIR: the game's own boards, settings, models and
+           swipe missions, each mission played from seeded refills.
+       hueslide-levels check-missions
+           Play only the swipe missions from seeded refills.
        hueslide-levels solve FILE [--memory MIB]
            Print a shortest solution, in the letters R D L U, and what proving it took.
        hueslide-levels replay FILE MOVES [--seed N] [--bonus]
@@ -80,7 +84,9 @@ Outcome Check(const Words& words, std::ostream& out) {
     if (!limits) return {kBadInput, limits.error()};
     if (words.positional.size() == 1) return Verdict(CheckBoards(words.positional[0], out, *limits));
     const int boardFaults = CheckBoards(Resources::root() / "Levels", out, *limits);
-    return Verdict(boardFaults + CheckSettings(out) + CheckModels(out));
+    const int settingsFaults = CheckSettings(out);
+    const int modelFaults = CheckModels(out);
+    return Verdict(boardFaults + settingsFaults + modelFaults + CheckSwipeMissions(out));
 }
 
 Outcome SolveBoard(const Words& words) {
@@ -117,6 +123,7 @@ Outcome Run(const Arguments& arguments, std::ostream& out) {
     };
     const Command commands[] = {
         {"check", 0, 1, {"--memory"}, {}, [&](const Words& w) { return Check(w, out); }},
+        {"check-missions", 0, 0, {}, {}, [&](const Words&) { return Verdict(CheckSwipeMissions(out)); }},
         {"solve", 1, 1, {"--memory"}, {}, SolveBoard},
         {"replay", 2, 2, {"--seed"}, {"--bonus"}, ReplayBoard},
         {"check-texts",

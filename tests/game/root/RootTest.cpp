@@ -221,7 +221,9 @@ TEST_F(Root, SwipeModeStarsGoToBeatingTheCount) {
     int missions = 0;
     for (const auto& [moves, stars] : {std::pair{9, 3}, {10, 2}, {16, 1}}) {
         Play(kOneMoveBoard);
-        auto* swipeBoard = board().gameObject()->AddComponent<LevelSwipe>(LevelProperties(board()));
+        SwipeTemplate mission;
+        static_cast<LevelProperties&>(mission) = board();
+        auto* swipeBoard = board().gameObject()->AddComponent<LevelSwipe>(mission);
         swipeBoard->overlay = board().overlay;
         swipeBoard->overlaySprite = board().overlaySprite;
         manager().level = swipeBoard;
