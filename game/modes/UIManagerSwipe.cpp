@@ -72,6 +72,7 @@ void UIManagerSwipe::Init(Mode /*mode*/) {
     R& root = *R::get;
     onStart = true;
     bossIconMoves = movesSwitcher->Moves()->bossIcon;
+    InitCombo();
     bankText->text = std::to_string(root.m_Bank);
     menuGameOver->SetActive(false);
     menuWin->SetActive(false);
@@ -196,6 +197,13 @@ void UIManagerSwipe::ShowMenuWin(int stars) {
     // Once, as the screen opens: a video that turns up later does not unlock it.
     sdk::Brindlecore::IsRewardedVideoAvailable() ? buttonNextSwipe->SetUnlocked()
                                                  : buttonNextSwipe->SetLocked();
+}
+
+void UIManagerSwipe::ShowMapMenu() {
+    menuStart->SetActive(false);
+    HideMenuIngame();
+    SetActive(mapMenu, true);
+    ShowBankMenu();
 }
 
 void UIManagerSwipe::ClickButtonNextSwipe() {

@@ -42,6 +42,9 @@ public:
     void UpdateGoals(CubeType type, int newAmount, int goal);
     /// The next mission, for a rewarded video.
     void ClickButtonNextSwipe();
+    // For a scene that binds them.
+    void ShowMapMenu();
+    void ShowBankMenu() { menuBank->SetActive(true); }
 
     /// The objective of a colour, from the digit in its name: `Cube1` to `Cube4` have one, nothing else.
     static std::optional<int> ObjectiveIndexOf(CubeType color);

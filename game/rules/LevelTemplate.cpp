@@ -44,11 +44,7 @@ CubeState ReadCube(const JsonNode& node, const LevelProperties& board) {
     ReadCoordinates(node, board, cube);
     cube.oldX = cube.x;
     cube.oldY = cube.y;
-    ReadColor(node["type"], cube.type);
-    node.ReadOptional("isIce", cube.isIce);
-    node.ReadOptional("isCountdown", cube.isCountdown);
-    if (cube.isCountdown || node.Has("countdown"))
-        node.ReadInRange("countdown", cube.countdown, 1, kMaxMoves);
+    ReadCubeLook(node, cube);
     return cube;
 }
 
@@ -71,6 +67,14 @@ std::string Describe(int x, int y) {
 }
 
 }  // namespace
+
+void ReadCubeLook(const JsonNode& node, CubeState& cube) {
+    ReadColor(node["type"], cube.type);
+    node.ReadOptional("isIce", cube.isIce);
+    node.ReadOptional("isCountdown", cube.isCountdown);
+    if (cube.isCountdown || node.Has("countdown"))
+        node.ReadInRange("countdown", cube.countdown, 1, kMaxMoves);
+}
 
 void from_json(const JsonNode& node, LevelTemplate& board) {
     ReadProperties(node, board);

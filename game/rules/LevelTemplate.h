@@ -40,5 +40,7 @@ struct LevelTemplate : LevelProperties {
 };
 
 void from_json(const JsonNode& node, LevelTemplate& board);
+/// A cube's colour, ice and countdown, wherever a cube is authored.
+void ReadCubeLook(const JsonNode& node, CubeState& cube);
 
 }  // namespace game

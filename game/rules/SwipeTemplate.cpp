@@ -9,16 +9,11 @@ namespace {
 constexpr int kSmallestSide = 5;
 constexpr int kMostCubesToAbsorb = 9999;
 constexpr float kLongestSpawnSeconds = 10;
-constexpr int kMaxCountdown = 999;
 
 CubeState ReadCubeTemplate(const JsonNode& node) {
     node.AllowOnly({"type", "isIce", "isCountdown", "countdown"});
     CubeState cube;
-    node["type"].ReadEnum(cube.type, {"Cube1", "Cube2", "Cube3", "Cube4", "Cube5"});
-    node.ReadOptional("isIce", cube.isIce);
-    node.ReadOptional("isCountdown", cube.isCountdown);
-    if (cube.isCountdown || node.Has("countdown"))
-        node.ReadInRange("countdown", cube.countdown, 1, kMaxCountdown);
+    ReadCubeLook(node, cube);
     return cube;
 }
 

@@ -4,6 +4,7 @@
 #include "game/modes/LevelManagerSwipe.h"
 #include "game/scenes/Hud.h"
 #include "game/scenes/HudSwipe.h"
+#include "game/scenes/MetaUi.h"
 #include "game/scenes/PlayStage.h"
 #include "game/scenes/Scenes.h"
 #include "game/scenes/Stage.h"
@@ -14,6 +15,8 @@ namespace {
 /// The colours of the four sides, by `CubeType`.
 constexpr Palette kSwipePalette = {0xFF5672, 0x3584FF, 0xFFCB2E, 0x2FD49A};
 constexpr Color kBackgroundTop = Color::Rgb(0x3B2C85), kBackgroundBottom = Color::Rgb(0x3FB6C9);
+/// For a boss level played as a mission.
+constexpr Color kBossTop = Color::Rgb(0x241744), kBossBottom = Color::Rgb(0x9A2F66);
 
 /// The missions in their order; those that do not load are left out, with the reason logged.
 std::vector<SwipeTemplatePtr> LoadMissions(const SwipeMissionList& list) {
@@ -29,6 +32,8 @@ void AddSwipeLevelManager(const ZoneColor& zone, const SwipeMissionList& list) {
     manager->levels = LoadMissions(list);
     manager->levelMats = zone.listMats;
     manager->listZoneColors = {zone};
+    manager->bossBackground = DriftingBackground(kBossTop, kBossBottom, "Sprites/sparkle");
+    manager->backgrounds = {DriftingBackground(kBackgroundTop, kBackgroundBottom, "Sprites/chip")};
 }
 
 }  // namespace
@@ -48,11 +53,14 @@ void BuildMainSwipeScene(const std::shared_ptr<GameSettings>& settings) {
     auto& ui = *Canvas::Create("Canvas")->gameObject()->AddComponent<UIManagerSwipe>();
     AddSwipeStartPanel(ui);
     AddSwipeInGamePanel(ui, zone.listColors);
+    AddCombo(ui);
     AddSettingsDrawer(ui);
     AddSwipeWinScreen(ui);
     AddSwipeGameOverScreen(ui);
     AddCounters(ui);
     AddPopups(ui);
+    AddSkinPopups(ui);
+    AddRewardAnimator(ui.transform(), ui.inGameToBank->transform()->AsRect());
 
     R* root = AddRoot(Mode::SWIPE, settings);
     root->powerupManager = powerups;

@@ -55,10 +55,7 @@ void UIManager::CheckSceneContracts() const {
 void UIManager::SortInit() {
     CheckSceneContracts();
     LevelManager& manager = *R::get->levelManager;
-    if (comboCont) basePosCombo = Vec3(comboCont->anchoredPosition, 0);
-    for (Text* text : {comboText.get(), comboNumber.get()}) {
-        if (text) text->SetEnabled(false);
-    }
+    InitCombo();
     menuCurrency->HideInstant();
     ShowMoves(manager.nbMaxMoves);
     SetActive(movesSwitcher->Moves()->bossIcon, manager.currentSuperLevel.isBoss);
@@ -80,6 +77,13 @@ void UIManager::SortInit() {
         offered ? powerupPanel->Init() : SetActive(powerupPanel, false);
     }
     ShowMenuIngame();
+}
+
+void UIManager::InitCombo() {
+    if (comboCont) basePosCombo = Vec3(comboCont->anchoredPosition, 0);
+    for (Text* text : {comboText.get(), comboNumber.get()}) {
+        if (text) text->SetEnabled(false);
+    }
 }
 
 void UIManager::InitPopups() {

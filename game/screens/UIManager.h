@@ -141,6 +141,8 @@ protected:
     virtual Sequence AnimTimerThan(int v);
 
     // For the HUD of the swipe mode, which sets itself up in its own way.
+    /// The combo's place when it is not at a side, with its texts off.
+    void InitCombo();
     void InitPopups();
     void RefreshSettingsIcons();
     /// One way out at a time: false while another is under way.

@@ -1,5 +1,8 @@
 #include "engine/assets/Resources.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "game/modes/LevelSwipe.h"
+#include "game/modes/UIManagerSwipe.h"
 #include "game/root/Localization.h"
 #include "game/root/SaveProblemNotice.h"
 #include "game/scenes/LivesWidgets.h"
@@ -7,6 +10,7 @@
 #include "sdk/SimulatedAdScreen.h"
 #include "tests/display/DisplayTest.h"
 #include "tests/support/RunProgram.h"
+#include "tests/support/SwipeMissionArt.h"
 
 namespace test {
 namespace {
@@ -274,6 +278,52 @@ TEST_F(Screens, AClearedBoardsPanelRisesOverTheWholeBoard) {
     const Color after = picture.GetPixel(cornerOnScreen.x, cornerOnScreen.y);
     EXPECT_GT(after.r + after.g + after.b, before.r + before.g + before.b + 0.15f)
         << "the panel whitens the corner";
+}
+
+TEST_F(Screens, AMissionInPlayShowsItsGoalsAboveTheBoard) {
+    Prefs::SetInt("LastLevelFinished", 20);
+    Prefs::SetInt("SwipeLevel", 16);
+    RemoteConfigLoader::Use(config);
+    LoadScene("MainSwipe");
+    auto& hud = dynamic_cast<UIManagerSwipe&>(ui());
+    // The goals first show large in the middle, under the banner of a new mission.
+    StepSeconds(0.8f);
+    Shoot("swipe-start");
+    EXPECT_GT(CoverageOf(ui().menuIngame->transform()->Find("NewMissions"), theme::kGold), 0.05f);
+    EXPECT_GT(hud.goalsMenu->transform()->localScale.x, 1.5f);
+
+    PlaySwipesUntil(*this, [] { return manager().moveCount == 3; });
+    StepSeconds(1);
+    Shoot("swipe");
+    for (int objective = 1; objective <= 4; ++objective) {
+        const Transform* icon = hud.objectives[objective]->Find("Icon/Face");
+        EXPECT_GT(CoverageOf(icon, manager().listZoneColors[0].listColors[objective - 1]), 0.5f) << objective;
+    }
+    EXPECT_GT(CoverageOf(hud.goalJauge, theme::kGold), 0.05f);
+    EXPECT_GT(CoverageOf(ui().movesSwitcher->Moves()->m_MoveTxt, kWhite), 0.05f);
+}
+
+TEST_F(Screens, ThePageBetweenLevelsOffersTheMissionOnceItIsUnlocked) {
+    Prefs::SetInt("LastLevelFinished", 15);
+    LoadScene("MapMenu");
+    StepSeconds(0.5f);
+    Shoot("home");
+    EXPECT_GT(CoverageOf(GameObject::Find("MissionButton")->transform(), theme::kOrange), 0.5f);
+    EXPECT_GT(CoverageOf(GameObject::Find("MissionButton")->transform()->Find("Caption"), kWhite), 0.05f);
+}
+
+TEST_F(Screens, AWonMissionOffersTheNextForAVideo) {
+    Prefs::SetString("Username", "YOU");
+    RemoteConfigLoader::Use(config);
+    LoadScene("MainSwipe");
+    ASSERT_TRUE(PlaySwipesUntil(*this, [] { return root().won; }));
+    ASSERT_TRUE(StepUntilShown(ui().menuWin));
+    StepSeconds(3);
+    Shoot("swipe-win");
+    const auto& hud = dynamic_cast<UIManagerSwipe&>(ui());
+    EXPECT_GT(CoverageOf(hud.buttonNextSwipe, theme::kGreen), 0.5f);
+    EXPECT_GT(CoverageOf(hud.levelSucceededText, kWhite), 0.05f);
+    EXPECT_GT(CoverageOf(ui().menuWin->transform()->Find("Card"), kWhite), 0.6f);
 }
 
 }  // namespace

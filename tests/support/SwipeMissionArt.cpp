@@ -2,7 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/modes/LevelManagerSwipe.h"
+#include "game/modes/LevelSwipe.h"
 #include "game/root/RemoteConfigLoader.h"
+#include "tools/levels/SwipeMissions.h"
 
 namespace test {
 
@@ -33,6 +36,30 @@ void PlayMission(HeadlessGame& game, const SwipeMissionArt& art, game::swipe::Re
     game.temp.Write("SwipeMissions.json", list.dump());
     game::RemoteConfigLoader::Use(game.config);
     game.LoadScene("MainSwipe");
+}
+
+bool IsReadyForASwipe() {
+    const R* root = R::get;
+    const auto* board = root ? dynamic_cast<const LevelSwipe*>(root->levelManager->level.get()) : nullptr;
+    return board && root->controls->isOn && !board->onMove && board->notSetYetCubes == 0 &&
+           root->controls->sinceLastMoveCounter > 0.5f;
+}
+
+bool PlaySwipesUntil(HeadlessGame& game, const std::function<bool()>& done, int moves) {
+    for (int swipe = 0; swipe < moves && !done(); ++swipe) {
+        if (!game.StepUntil([&] { return done() || IsReadyForASwipe(); })) return false;
+        if (done()) break;
+        const auto& manager = dynamic_cast<const LevelManagerSwipe&>(*R::get->levelManager);
+        const auto& board = dynamic_cast<const LevelSwipe&>(*manager.level);
+        tools::SwipePosition position{{}, board.totalCubesSwiped, board.cubesSwipedDico};
+        for (const Cube* cube : board.listCubes) position.cubes.push_back(*cube);
+        const std::optional<Direction> direction =
+            tools::ChooseSwipe(*manager.levels[R::restartLevelSwipe], position);
+        if (!direction) return false;
+        game.Flick(*direction);
+        game.StepUntil([] { return !R::get->levelManager->level->onMove; });
+    }
+    return done();
 }
 
 }  // namespace test

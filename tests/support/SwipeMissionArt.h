@@ -23,4 +23,10 @@ struct SwipeMissionArt {
 /// Makes `art` the only mission, refilled by `shares`, and loads the swipe scene on it.
 void PlayMission(HeadlessGame& game, const SwipeMissionArt& art, game::swipe::RefillShares shares = {});
 
+/// Swipes the mission being played as the level tool's player would, each time the board takes a swipe,
+/// until `done` holds or `moves` swipes are made. False when `done` never held.
+bool PlaySwipesUntil(HeadlessGame& game, const std::function<bool()>& done, int moves = 200);
+/// Whether the board takes a swipe now: it is idle, nothing is dropping and the last move is long enough ago.
+bool IsReadyForASwipe();
+
 }  // namespace test

@@ -1,6 +1,7 @@
 #include "tools/levels/SwipeMissions.h"
 
 #include <set>
+#include <span>
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Random.h"
@@ -160,29 +161,21 @@ void CheckMission(const std::string& name, swipe::RefillShares shares, MissionFi
                  << wins[wins.size() / 2] << "); three stars below " << mission->nbMoves3Star << '\n';
 }
 
-SwipePosition Counted(const SwipeTemplate& mission, const std::vector<CubeType>& absorbed,
-                      SwipePosition position) {
-    Count(mission, absorbed, position);
-    return position;
-}
-
-/// What the best of the next `depth` swipes would bring, without the refills, which cannot be foreseen; a
-/// position where no swipe moves a cube is worth nothing.
-double Prospects(Board& board, const SwipeTemplate& mission, const SwipePosition& position, double roomWeight,
-                 int depth) {
-    if (depth == 0) return 0;
-    double best = 0;
-    for (const Direction next : kDirections) {
-        SwipePosition after = position;
-        std::vector<CubeType> absorbed;
-        if (!board.Play(after.cubes, next, absorbed)) continue;
-        const double value =
-            Gain(mission, position, absorbed) + roomWeight * static_cast<double>(absorbed.size()) +
-            kLaterWeight *
-                Prospects(board, mission, Counted(mission, absorbed, after), roomWeight, depth - 1);
-        best = std::max(best, value + kMobilityWeight);
+/// What `swipe` brings the mission, and then the best of the `depth` swipes after it, without the refills,
+/// which cannot be foreseen. None when it moves no cube.
+std::optional<double> ValueOf(Board& board, const SwipeTemplate& mission, const SwipePosition& position,
+                              Direction swipe, double roomWeight, int depth) {
+    SwipePosition after = position;
+    std::vector<CubeType> absorbed;
+    if (!board.Play(after.cubes, swipe, absorbed)) return std::nullopt;
+    Count(mission, absorbed, after);
+    double later = 0;
+    for (const Direction next : depth > 0 ? std::span(kDirections) : std::span<const Direction>()) {
+        const std::optional<double> value = ValueOf(board, mission, after, next, roomWeight, depth - 1);
+        if (value) later = std::max(later, *value + kMobilityWeight);
     }
-    return best;
+    return Gain(mission, position, absorbed) + roomWeight * static_cast<double>(absorbed.size()) +
+           kLaterWeight * later;
 }
 
 }  // namespace
@@ -196,15 +189,10 @@ std::optional<Direction> ChooseSwipe(const SwipeTemplate& mission, const SwipePo
     std::optional<Direction> chosen;
     double bestValue = -1;
     for (const Direction first : kDirections) {
-        SwipePosition after = position;
-        std::vector<CubeType> absorbed;
-        if (!board.Play(after.cubes, first, absorbed)) continue;
-        const double value =
-            Gain(mission, position, absorbed) + roomWeight * static_cast<double>(absorbed.size()) +
-            kLaterWeight *
-                Prospects(board, mission, Counted(mission, absorbed, after), roomWeight, kLookAhead - 1);
-        if (value > bestValue) {
-            bestValue = value;
+        const std::optional<double> value =
+            ValueOf(board, mission, position, first, roomWeight, kLookAhead - 1);
+        if (value && *value > bestValue) {
+            bestValue = *value;
             chosen = first;
         }
     }

@@ -128,6 +128,25 @@ TEST_F(SwipeBoard, AnIcedCubeThatStandsAgainstAWallCracksWithoutMoving) {
     EXPECT_FALSE(iced->isIce);
 }
 
+TEST_F(SwipeBoard, ThePreviewRowLinesUpInFrontOfTheBoardAndIsPushedAwayByTheWin) {
+    Play(kTopCubes, {10, 0});
+    const int amount = swipeBoard().CalculateAmountOfCubes();
+    ASSERT_EQ(amount, 6);
+    swipeBoard().SpawnNextCubes();
+    ASSERT_EQ(swipeBoard().nextCubes.size(), 6u);
+    EXPECT_EQ(cubes(), 2u) << "the row is not on the board";
+    StepSeconds(1);
+    const float rowZ = -(10 / 2) - 2;
+    const auto& row = swipeBoard().nextCubes;
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        EXPECT_THAT(row[i]->transform()->position(),
+                    IsNear(Vec3(-(1 / 6.0f + 6) / 2 + i * (1 + 1 / 6.0f), -1.5f, rowZ)));
+    }
+    swipeBoard().OnWin();
+    StepSeconds(1);
+    EXPECT_NEAR(row[0]->transform()->position().z, rowZ - 6, 1e-3f);
+}
+
 TEST_F(SwipeBoard, TheGoalsPanelCountsDownToATick) {
     Play({{"......", "......", "......", "......", "......", "......"}, "ABCD", 3});
     const auto number = [](int objective) {
