@@ -1,6 +1,7 @@
 #include "engine/core/Random.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/board/CubePrefab.h"
+#include "game/board/SkinColor.h"
 #include "game/modes/LevelSwipe.h"
 #include "game/root/R.h"
 
@@ -82,7 +83,7 @@ Cube* LevelSwipe::MakeCube(CubeType color, Transform* parent) {
     Cube* cube = InstantiateCube(cubePrefabs[index], parent);
     cube->level = this;
     cube->SetSkin(R::get->currentSkin);
-    if (const MaterialPtr material = MaterialOf(cube->type)) cube->meshRenderer->SetMaterial(material);
+    if (const MaterialPtr material = MaterialOf(cube->type)) PaintSkin(*cube->meshRenderer, material);
     return cube;
 }
 
@@ -141,7 +142,7 @@ void LevelSwipe::SpawnNextCubes() {
         if (!cube) cube = MakeCube(color, nextCubesParent->transform());
         if (!cube) continue;
         cube->type = color;
-        if (const MaterialPtr material = MaterialOf(color)) cube->meshRenderer->SetMaterial(material);
+        if (const MaterialPtr material = MaterialOf(color)) PaintSkin(*cube->meshRenderer, material);
         Transform* body = cube->transform();
         body->SetParent(nextCubesParent->transform());
         const float x = firstX + static_cast<float>(i) * (1 + share);

@@ -1,6 +1,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "game/modes/LevelManagerSwipe.h"
 #include "game/modes/LevelSwipe.h"
 #include "game/modes/UIManagerSwipe.h"
 #include "game/root/Localization.h"
@@ -295,6 +296,15 @@ TEST_F(Screens, AMissionInPlayShowsItsGoalsAboveTheBoard) {
     PlaySwipesUntil(*this, [] { return manager().moveCount == 3; });
     StepSeconds(1);
     Shoot("swipe");
+    // Those dropped in by the refills too.
+    const auto& missions = dynamic_cast<const LevelManagerSwipe&>(manager()).levels;
+    ASSERT_GT(board().cubeCont->children().size(), missions[16]->cubes.size());
+    for (const Cube* cube : board().listCubes) {
+        const Vec3 top =
+            root().mainCamera->WorldToScreenPoint(cube->transform()->position() + Vec3(0, 0.4f, 0));
+        EXPECT_GT(Coverage(picture, Around(top), cube->meshRenderer->material()->color()), 0.99f)
+            << cube->x << ", " << cube->y;
+    }
     for (int objective = 1; objective <= 4; ++objective) {
         const Transform* icon = hud.objectives[objective]->Find("Icon/Face");
         EXPECT_GT(CoverageOf(icon, manager().listZoneColors[0].listColors[objective - 1]), 0.5f) << objective;
