@@ -79,6 +79,7 @@ void UIManagerSwipe::Init(Mode /*mode*/) {
     menuCurrency->HideInstant();
     RefreshSettingsIcons();
     InitPopups();
+    if (m_UnlockMissionPopUp) m_UnlockMissionPopUp->Init();
 
     isInit = true;
     levelManager = dynamic_cast<LevelManagerSwipe*>(root.levelManager.get());

@@ -4,6 +4,7 @@
 
 #include "engine/ui/GridLayout.h"
 #include "game/screens/UIManager.h"
+#include "game/screens/UnlockMissionPopup.h"
 
 namespace game {
 
@@ -27,6 +28,8 @@ public:
     Ref<VideoButton> buttonNextSwipe;
     Ref<GameObject> buttonHomeWin;
     Ref<Text> levelSucceededText, newMissionText;
+    /// Announces the first mission that a map event starts.
+    Ref<UnlockMissionPopup> m_UnlockMissionPopUp;
 
     std::array<Ref<RectTransform>, kObjectiveCount> objectives;
     Ref<LevelManagerSwipe> levelManager;

@@ -4,6 +4,7 @@
 #include "game/modes/LevelManagerSwipe.h"
 #include "game/scenes/Hud.h"
 #include "game/scenes/HudSwipe.h"
+#include "game/scenes/MapScene.h"
 #include "game/scenes/MetaUi.h"
 #include "game/scenes/PlayStage.h"
 #include "game/scenes/Scenes.h"
@@ -60,6 +61,7 @@ void BuildMainSwipeScene(const std::shared_ptr<GameSettings>& settings) {
     AddCounters(ui);
     AddPopups(ui);
     AddSkinPopups(ui);
+    ui.m_UnlockMissionPopUp = AddUnlockMissionPopup(ui.transform());
     AddRewardAnimator(ui.transform(), ui.inGameToBank->transform()->AsRect());
 
     R* root = AddRoot(Mode::SWIPE, settings);

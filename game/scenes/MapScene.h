@@ -15,6 +15,9 @@ void AddTopBar(MainMenu& menu, Transform* canvas);
 void AddTabBar(MainMenu& menu, Transform* canvas);
 /// On a canvas of their own, over the menu.
 void AddMenuPopups(MainMenu& menu, Transform* canvas);
+/// The announcement of the swipe mission; the swipe scene has one too, for the first mission that a map
+/// event starts.
+UnlockMissionPopup* AddUnlockMissionPopup(Transform* canvas);
 
 /// Scales an element of the menu so that what it holds can be sized as on the play scenes' canvas.
 RectTransform* AtKitScale(RectTransform* element);

@@ -42,10 +42,14 @@ Popup* AddMenuPopup(Transform* canvas, std::string name, const std::string& icon
 
 }  // namespace
 
+UnlockMissionPopup* AddUnlockMissionPopup(Transform* canvas) {
+    return AddMenuPopup<UnlockMissionPopup>(canvas, "UnlockMissionPopup", "mission", "Menu.NewMission",
+                                            "Menu.NewMissionBody");
+}
+
 void AddMenuPopups(MainMenu& menu, Transform* canvas) {
     menu.fullscreenPopup = AddMenuPopup<FullscreenPopup>(canvas, "MenuPopup", "", "", "");
-    menu.unlockMissionPopup = AddMenuPopup<UnlockMissionPopup>(canvas, "UnlockMissionPopup", "mission",
-                                                               "Menu.NewMission", "Menu.NewMissionBody");
+    menu.unlockMissionPopup = AddUnlockMissionPopup(canvas);
     menu.moreLivesPopup = AddMoreLivesPopup(canvas);
     // The cube shooter is not in the game yet: its announcement takes this place when it comes.
     menu.unlockCubeShooter =

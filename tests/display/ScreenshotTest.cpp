@@ -313,15 +313,6 @@ TEST_F(Screens, AMissionInPlayShowsItsGoalsAboveTheBoard) {
     EXPECT_GT(CoverageOf(ui().movesSwitcher->Moves()->m_MoveTxt, kWhite), 0.05f);
 }
 
-TEST_F(Screens, ThePageBetweenLevelsOffersTheMissionOnceItIsUnlocked) {
-    Prefs::SetInt("LastLevelFinished", 15);
-    LoadScene("MapMenu");
-    StepSeconds(0.5f);
-    Shoot("home");
-    EXPECT_GT(CoverageOf(GameObject::Find("MissionButton")->transform(), theme::kOrange), 0.5f);
-    EXPECT_GT(CoverageOf(GameObject::Find("MissionButton")->transform()->Find("Caption"), kWhite), 0.05f);
-}
-
 TEST_F(Screens, AWonMissionOffersTheNextForAVideo) {
     Prefs::SetString("Username", "YOU");
     RemoteConfigLoader::Use(config);

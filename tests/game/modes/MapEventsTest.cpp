@@ -1,9 +1,7 @@
 #include "engine/core/Random.h"
-#include "engine/ui/Canvas.h"
 #include "game/modes/SagaMapEventButton.h"
 #include "game/modes/SagaMapEventManager.h"
 #include "game/modes/SagaMapEventUI.h"
-#include "game/scenes/UiKit.h"
 #include "game/screens/UnlockMissionPopup.h"
 #include "tests/game/screens/MapSceneTest.h"
 
@@ -170,13 +168,6 @@ TEST_F(MapEvents, LeavingTheMapMidFlightPaysTheStarsStillInTheAir) {
 }
 
 TEST_F(MapEvents, TheFirstMissionFromTheMapIsAnnouncedInTheSwipeScene) {
-    // A swipe scene with what this needs of it: its mission popup, hidden.
-    SceneManager::Register("MainSwipe", [] {
-        RectTransform* screen = AddDimmedScreen(Canvas::Create("Canvas")->transform(), "SwipeMissionPopup");
-        auto* popup = screen->gameObject()->AddComponent<UnlockMissionPopup>();
-        popup->background = screen->gameObject()->GetComponent<Image>();
-        popup->popup = AddElement(screen, "Card", {0, 0}, {800, 800});
-    });
     const int level = FirstLevelWith(Kind::Mission);
     for (const bool announced : {true, false}) {
         OpenAt(level);

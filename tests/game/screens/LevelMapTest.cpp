@@ -159,10 +159,8 @@ TEST_F(LevelMap, AMissionOnItsCooldownWaitsForAVideo) {
     ASSERT_TRUE(Tap("MissionButton"));
     Step(2);
     EXPECT_THAT(adRequests, ElementsAre("RV_Mission"));
-    // The swipe scene is not in the game yet: the menu says so and stays.
-    TakeError("There is no scene named \"MainSwipe\"");
     EXPECT_EQ(Prefs::GetInt("LastTimeSwipeStarted"), 9 * 3600);
-    EXPECT_EQ(scene(), "MapMenu");
+    EXPECT_EQ(scene(), "MainSwipe");
 }
 
 TEST_F(LevelMap, PlayStartsTheNextLevelOrABossAsASwipeLevel) {
@@ -170,8 +168,7 @@ TEST_F(LevelMap, PlayStartsTheNextLevelOrABossAsASwipeLevel) {
     settings->bigLevelsEveryXLevels = 20;
     OpenMap(19);
     ASSERT_TRUE(Tap("PlayButton"));
-    TakeError("There is no scene named \"MainSwipe\"");
-    EXPECT_EQ(scene(), "MapMenu");
+    EXPECT_EQ(scene(), "MainSwipe");
     EXPECT_EQ(Events("playFromSaga").size(), 1u);
 
     OpenMap(18);
