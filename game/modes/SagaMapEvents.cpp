@@ -4,6 +4,7 @@
 #include "game/meta/OldGenericRewardAnimator.h"
 #include "game/modes/SagaMapEvent.h"
 #include "game/modes/SwipeMissionStart.h"
+#include "game/modes/UIManagerSwipe.h"
 #include "game/root/Localization.h"
 #include "game/root/R.h"
 #include "game/root/SceneNames.h"
@@ -28,9 +29,11 @@ void AnnounceMissionOnArrival() {
     *subscription = SceneManager::sceneLoaded.Add([subscription](const Scene& scene) {
         SceneManager::sceneLoaded.Remove(*subscription);
         if (scene.name != scenes::kMainSwipe) return;
-        const std::vector<UnlockMissionPopup*> popups = FindObjectsOfType<UnlockMissionPopup>(true);
-        if (popups.empty()) return Log::Warning("The swipe scene has no popup to announce the mission with");
-        popups.front()->ForceShow("", true);
+        const auto* hud = FindObjectOfType<UIManagerSwipe>();
+        UnlockMissionPopup* popup = hud ? hud->m_UnlockMissionPopUp.get() : nullptr;
+        if (!popup) return Log::Warning("The swipe scene has no popup to announce the mission with");
+        popup->gameObject()->SetActive(true);
+        popup->ForceShow("", true);
     });
 }
 

@@ -1,7 +1,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/ui/Canvas.h"
-#include "game/boosters/PowerupManager.h"
 #include "game/modes/LevelManagerSwipe.h"
+#include "game/scenes/BoosterProps.h"
 #include "game/scenes/Hud.h"
 #include "game/scenes/HudSwipe.h"
 #include "game/scenes/MapScene.h"
@@ -28,13 +28,14 @@ std::vector<SwipeTemplatePtr> LoadMissions(const SwipeMissionList& list) {
     return missions;
 }
 
-void AddSwipeLevelManager(const ZoneColor& zone, const SwipeMissionList& list) {
+LevelManagerSwipe* AddSwipeLevelManager(const ZoneColor& zone, const SwipeMissionList& list) {
     auto* manager = GameObject::Create("LevelManager")->AddComponent<LevelManagerSwipe>();
     manager->levels = LoadMissions(list);
     manager->levelMats = zone.listMats;
     manager->listZoneColors = {zone};
     manager->bossBackground = DriftingBackground(kBossTop, kBossBottom, "Sprites/sparkle");
     manager->backgrounds = {DriftingBackground(kBackgroundTop, kBackgroundBottom, "Sprites/chip")};
+    return manager;
 }
 
 }  // namespace
@@ -44,9 +45,9 @@ void BuildMainSwipeScene(const std::shared_ptr<GameSettings>& settings) {
     const auto list = Resources::Load<SwipeMissionList>(SwipeTemplate::kListPath);
     const SwipeMissionList missions = list ? *list : SwipeMissionList{};
     AddCameraAndLight();
-    AddSwipeLevelManager(zone, missions);
+    const LevelManagerSwipe* levels = AddSwipeLevelManager(zone, missions);
     AddController();
-    auto* powerups = GameObject::Create("PowerupManager")->AddComponent<PowerupManager>();
+    PowerupManager* powerups = AddPowerupManager();
     MeshRenderer* background = AddBackgroundPlane(Material::Gradient(kBackgroundTop, kBackgroundBottom));
     GameObject* confetti = AddConfetti(zone.listColors);
 
@@ -55,6 +56,7 @@ void BuildMainSwipeScene(const std::shared_ptr<GameSettings>& settings) {
     AddSwipeStartPanel(ui);
     AddSwipeInGamePanel(ui, zone.listColors);
     AddCombo(ui);
+    AddBoosterPanel(ui, *levels);
     AddSettingsDrawer(ui);
     AddSwipeWinScreen(ui);
     AddSwipeGameOverScreen(ui);
