@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/GltfBuilder.h"
+#include "tests/tools/LevelToolFixture.h"
 #include "tools/levels/Checks.h"
 #include "tools/levels/Commands.h"
 #include "tools/levels/Puzzle.h"
@@ -14,17 +15,9 @@ namespace {
 
 using Json = nlohmann::json;
 
-class LevelTool : public GameTest {
+class LevelTool : public LevelToolFixture {
 protected:
-    int Run(const std::vector<std::string>& arguments) {
-        std::ostringstream stream;
-        const int exitCode = tools::RunLevelTool(arguments, stream, stream);
-        output = stream.str();
-        return exitCode;
-    }
     std::string File(const BoardArt& board) { return temp.Write("Checked/Board.json", board.ToJson()); }
-
-    std::string output;
 };
 
 TEST_F(LevelTool, FindsTheShortestSolutionUnderEveryRule) {

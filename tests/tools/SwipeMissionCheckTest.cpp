@@ -1,24 +1,14 @@
 #include "engine/core/Random.h"
 #include "game/modes/LevelManagerSwipe.h"
 #include "game/modes/LevelSwipe.h"
-#include "tests/support/GameTest.h"
 #include "tests/support/SwipeMissionArt.h"
-#include "tools/levels/Commands.h"
+#include "tests/tools/LevelToolFixture.h"
 #include "tools/levels/SwipeMissions.h"
 
 namespace test {
 namespace {
 
-class SwipeMissionCheck : public GameTest {
-protected:
-    int Run(const std::vector<std::string>& arguments) {
-        std::ostringstream stream;
-        const int exitCode = tools::RunLevelTool(arguments, stream, stream);
-        output = stream.str();
-        return exitCode;
-    }
-    std::string output;
-};
+using SwipeMissionCheck = LevelToolFixture;
 
 TEST_F(SwipeMissionCheck, ASeededGameOfTheToolIsTheGameItself) {
     // With no star cubes, whose flights draw at random too, the refills of a seed are the same in both.
