@@ -327,5 +327,21 @@ TEST_F(Screens, AWonMissionOffersTheNextForAVideo) {
     EXPECT_GT(CoverageOf(ui().menuWin->transform()->Find("Card"), kWhite), 0.6f);
 }
 
+TEST_F(Screens, ALostMissionSaysHowManyPlayersWonIt) {
+    Prefs::SetInt("LastLevelFinished", 20);
+    RemoteConfigLoader::Use(config);
+    LoadScene("MainSwipe");
+    // One move from the end of the budget, which the next swipe spends without a win.
+    manager().moveCount = manager().nbMaxMoves - 1;
+    ASSERT_TRUE(PlaySwipesUntil(*this, [] { return IsShown(ui().popupMoreMoves->gameObject()); }));
+    ui().popupMoreMoves->ClickButtonNo();
+    ASSERT_TRUE(StepUntilShown(ui().menuGameOver));
+    StepSeconds(2);
+    Shoot("swipe-lost");
+    EXPECT_GT(CoverageOf(ui().textPercentPlayerWon, theme::kInk), 0.05f);
+    EXPECT_GT(CoverageOf(ui().gameOverMenuReason, kWhite), 0.05f);
+    EXPECT_GT(CoverageOf(ui().menuGameOver->transform()->Find("Card"), kWhite), 0.5f);
+}
+
 }  // namespace
 }  // namespace test
