@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "game/boosters/PowerupPanel.h"
 #include "game/modes/LevelManagerSwipe.h"
 #include "game/modes/LevelSwipe.h"
 #include "game/modes/UIManagerSwipe.h"
@@ -184,6 +185,21 @@ TEST_F(SwipeMode, ABossLevelPlayedAsAMissionCountsAsALevel) {
     EXPECT_TRUE(IsShown(ui().buttonNext));
     EXPECT_TRUE(IsShown(hud().buttonHomeWin));
     EXPECT_FALSE(IsShown(hud().buttonNextSwipe));
+}
+
+TEST_F(SwipeMode, BoostersServeOnAMissionAsOnALevel) {
+    config.BoostersConfig.IsEnabled = true;
+    Prefs::SetInt("TutoBoosterShown", 1);
+    Prefs::SetInt("LastLevelFinished", 40);
+    Prefs::SetString("Powerup0", "MovesUp");
+    LoadMission();
+    ASSERT_TRUE(ui().powerupPanel && IsShown(ui().powerupPanel));
+    const int movesLeft = manager().MovesLeft();
+    Tap(Vec2(ui().powerupPanel->listButtons.at(0)->transform()->position()));
+    EXPECT_EQ(manager().MovesLeft(), movesLeft + 5);
+    EXPECT_EQ(manager().nbMaxMoves, 3 * board().nbMoves3Star) << "given moves lower the count instead";
+    EXPECT_EQ(Prefs::GetString("Powerup0"), "");
+    ASSERT_TRUE(PlaySwipesUntil(*this, [] { return root().won; }));
 }
 
 TEST_F(SwipeMode, ABrokenMissionIsRefusedWithItsName) {
