@@ -121,17 +121,14 @@ SuperLevel LevelManager::ChooseSuperLevel() {
 SuperLevel LevelManager::DrawSuperLevel() {
     auto& usable = ReloadSceneSettings::superLevelStringsUsableThisRound;
     if (!usable || usable->empty()) usable = levelsPoolString;
-    if (CheckIfBossID(currentSuperLevelID))
-        return SuperLevel::Load({DrawBoardNames(bigLevelsPoolString, 1), true});
-    if (usable->empty()) return {};
+    const bool isBoss = CheckIfBossID(currentSuperLevelID);
+    if (!isBoss && usable->empty()) return {};
 
-    const int pool = Random::Index(usable->size());
     const int levelsPastDesigned = currentSuperLevelID + 1 - static_cast<int>(superLevelsData.size());
-    const int count = RandomBoardCount(CurrentDifficulty(), std::max(levelsPastDesigned, 0));
-    const std::vector<std::string> names = DrawBoardNames((*usable)[pool], count);
-    if (names.empty()) Log::Error("rnd levels pool : ", pool, " rnd level in pool ", 0);
-    usable->erase(usable->begin() + pool);
-    return SuperLevel::Load({names, false});
+    const SuperLevelData drawn =
+        DrawRandomSuperLevel(*usable, bigLevelsPoolString, isBoss, levelsPastDesigned, CurrentDifficulty());
+    if (drawn.listLevels.empty()) Log::Error("rnd levels pool : drew no board");
+    return SuperLevel::Load(drawn);
 }
 
 bool LevelManager::CreateFirstBoard() {

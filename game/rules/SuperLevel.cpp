@@ -37,4 +37,16 @@ std::vector<std::string> DrawBoardNames(const LevelsPoolString& pool, int count)
     return names;
 }
 
+SuperLevelData DrawRandomSuperLevel(std::vector<LevelsPoolString>& poolsLeft, const LevelsPoolString& bosses,
+                                    bool isBoss, int levelsPastDesigned,
+                                    const DifficultySettings& difficulty) {
+    if (isBoss) return {DrawBoardNames(bosses, 1), true};
+    if (poolsLeft.empty()) return {};
+    const int pool = Random::Index(poolsLeft.size());
+    const int count = RandomBoardCount(difficulty, std::max(levelsPastDesigned, 0));
+    SuperLevelData level{DrawBoardNames(poolsLeft[pool], count), false};
+    poolsLeft.erase(poolsLeft.begin() + pool);
+    return level;
+}
+
 }  // namespace game

@@ -21,4 +21,11 @@ int RandomBoardCount(const DifficultySettings& difficulty, int levelsPastDesigne
 /// Draws `count` names, without repeats for as long as a budget of redraws lasts.
 std::vector<std::string> DrawBoardNames(const LevelsPoolString& pool, int count);
 
+/// The boards of a level past the designed list: a boss level's one board from the boss pool, any other
+/// level's from one of the pools left this round, which is then taken out of `poolsLeft`. The caller fills
+/// `poolsLeft` again with every pool once it runs dry. Empty when there is no pool to draw from.
+SuperLevelData DrawRandomSuperLevel(std::vector<LevelsPoolString>& poolsLeft, const LevelsPoolString& bosses,
+                                    bool isBoss, int levelsPastDesigned,
+                                    const DifficultySettings& difficulty);
+
 }  // namespace game
