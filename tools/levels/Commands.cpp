@@ -4,6 +4,7 @@
 
 #include "engine/assets/Resources.h"
 #include "tools/levels/Checks.h"
+#include "tools/levels/Curve.h"
 #include "tools/levels/Replay.h"
 #include "tools/levels/Solver.h"
 #include "tools/levels/SwipeMissions.h"
@@ -26,6 +27,10 @@ constexpr char kUsage[] = R"(usage: hueslide-levels check [DIR] [--memory MIB]
            Print a shortest solution, in the letters R D L U, and what proving it took.
        hueslide-levels replay FILE MOVES [--seed N] [--bonus]
            Print the board after MOVES as JSON. The seed picks the star cubes and, with --bonus, a bonus cube.
+       hueslide-levels stats [--levels N] [--stretch N] [--seed N] [--tries N]
+           Print the curve: per stretch of levels in play order, the fewest moves, the budget, a simulated
+           casual player's win rate and the share of boards seen before; then the packs. Defaults: 400 levels,
+           stretches of 10, seed 1, 100 tries a level.
        hueslide-levels check-texts SOURCE_DIR...
            Check that every text key in the sources is translated into every language.
 --memory bounds what a proof may hold (default 256 MiB); a board that needs more is too large to prove.)";
@@ -112,6 +117,22 @@ Outcome ReplayBoard(const Words& words) {
     return report ? Outcome{0, *report} : Outcome{kBadInput, report.error()};
 }
 
+Outcome Stats(const Words& words, std::ostream& out) {
+    CurveOptions options;
+    options.levels = words.Number("--levels", options.levels);
+    options.stretch = words.Number("--stretch", options.stretch);
+    options.seed = words.Number("--seed", options.seed);
+    options.play.seed = static_cast<std::uint64_t>(options.seed);
+    options.play.tries = words.Number("--tries", options.play.tries);
+    if (options.levels < 1 || options.stretch < 1 || options.play.tries < 1)
+        return {kBadInput, "--levels, --stretch and --tries need at least 1"};
+    const Result<LevelCatalogue> catalogue = LevelCatalogue::OfTheGame();
+    if (!catalogue) return {kBadInput, catalogue.error()};
+    const int unproved = PrintCurve(*catalogue, options, out);
+    if (unproved > 0) return {kFailed, Concat(unproved, " board(s) could not be proved.")};
+    return {0, Concat("Seed ", options.seed, ", ", options.play.tries, " tries a level.")};
+}
+
 Outcome Run(const Arguments& arguments, std::ostream& out) {
     const std::string command = arguments.empty() ? "" : arguments[0];
     if (command == "--help") return {0, kUsage};
@@ -126,6 +147,12 @@ Outcome Run(const Arguments& arguments, std::ostream& out) {
         {"check-missions", 0, 0, {}, {}, [&](const Words&) { return Verdict(CheckSwipeMissions(out)); }},
         {"solve", 1, 1, {"--memory"}, {}, SolveBoard},
         {"replay", 2, 2, {"--seed"}, {"--bonus"}, ReplayBoard},
+        {"stats",
+         0,
+         0,
+         {"--levels", "--stretch", "--seed", "--tries"},
+         {},
+         [&](const Words& w) { return Stats(w, out); }},
         {"check-texts",
          1,
          SIZE_MAX,
