@@ -23,7 +23,7 @@ struct LevelCatalogue {
 };
 
 /// The first `count` levels in the order a player meets them: the designed list, then levels drawn from the
-/// pools by the game's own rules, with the game's generator seeded with `seed`.
+/// pools by the game's own rules, with the game's generator seeded with `seed` (which leaves it reseeded).
 std::vector<game::SuperLevelData> PlayOrder(const LevelCatalogue& catalogue, int count, int seed);
 
 struct CurveOptions {
