@@ -52,6 +52,7 @@ bool PlayFrames(const FramePlan& plan, Runtime& runtime, Presentation& presentat
         if (presentation.window && !presentation.window->PumpEvents()) break;
         runtime.Step(plan.fixedSteps ? 1.0f / rate : elapsed);
         if (!presentation.window) continue;
+        presentation.window->SyncTextInput();
 
         if (const std::string now = game::Localization::LanguageCode(); now != language) {
             presentation.renderer->SetLanguage(language = now);

@@ -23,7 +23,9 @@ std::optional<Key> KeyFor(SDL_Keycode code) {
     constexpr std::pair<SDL_Keycode, Key> kNamedKeys[] = {
         {SDLK_BACKSPACE, Key::Backspace}, {SDLK_RETURN, Key::Enter},  {SDLK_KP_ENTER, Key::Enter},
         {SDLK_ESCAPE, Key::Escape},       {SDLK_DELETE, Key::Delete}, {SDLK_LEFT, Key::Left},
-        {SDLK_RIGHT, Key::Right},         {SDLK_HOME, Key::Home},     {SDLK_END, Key::End}};
+        {SDLK_RIGHT, Key::Right},         {SDLK_HOME, Key::Home},     {SDLK_END, Key::End},
+        {SDLK_LSHIFT, Key::Shift},        {SDLK_RSHIFT, Key::Shift},  {SDLK_LCTRL, Key::Control},
+        {SDLK_RCTRL, Key::Control},       {SDLK_LGUI, Key::Control},  {SDLK_RGUI, Key::Control}};
     for (const auto& [named, key] : kNamedKeys) {
         if (named == code) return key;
     }
@@ -32,9 +34,17 @@ std::optional<Key> KeyFor(SDL_Keycode code) {
     return std::nullopt;
 }
 
+/// An input method's text as it stands, with its cursor and selection in characters.
+void PushComposition(const char* text, int start, int length) {
+    Input::PushComposition({text ? text : "", start, length});
+}
+
 }  // namespace
 
 Result<std::unique_ptr<Window>> Window::Open(glm::ivec2 size, bool fitDisplay) {
+    // The game draws an input method's composition itself, in the field, however long it grows.
+    SDL_SetHint(SDL_HINT_IME_INTERNAL_EDITING, "1");
+    SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return Failure{Concat("Cannot open a display: ", SDL_GetError())};
     std::unique_ptr<Window> window(new Window);
@@ -52,6 +62,8 @@ Result<std::unique_ptr<Window>> Window::Open(glm::ivec2 size, bool fitDisplay) {
     if (!window->context_) return Failure{Concat("Cannot open a window with OpenGL 3.3: ", SDL_GetError())};
 
     SDL_GL_SetSwapInterval(1);
+    // Until a field is typed into, keys are only keys: no input method should open over play.
+    SDL_StopTextInput();
     window->SyncScreenSize();
     return window;
 }
@@ -95,9 +107,27 @@ bool Window::PumpEvents() {
             case SDL_TEXTINPUT:
                 Input::PushText(event.text.text);
                 break;
+            case SDL_TEXTEDITING:
+                PushComposition(event.edit.text, event.edit.start, event.edit.length);
+                break;
+            case SDL_TEXTEDITING_EXT:
+                PushComposition(event.editExt.text, event.editExt.start, event.editExt.length);
+                SDL_free(event.editExt.text);
+                break;
         }
     }
     return true;
+}
+
+void Window::SyncTextInput() {
+    const std::optional<Rect>& area = Input::textInputArea();
+    if (!area) {
+        if (SDL_IsTextInputActive()) SDL_StopTextInput();
+        return;
+    }
+    SDL_Rect near = ToWindowRect(*area);
+    SDL_SetTextInputRect(&near);
+    if (!SDL_IsTextInputActive()) SDL_StartTextInput();
 }
 
 void Window::Present() {
@@ -115,6 +145,16 @@ Vec2 Window::ToScreenPoint(int x, int y) const {
     int width = 1, height = 1;
     SDL_GetWindowSize(window_, &width, &height);
     return Vec2(x, height - y) * Screen::size() / Vec2(width, height);
+}
+
+SDL_Rect Window::ToWindowRect(const Rect& area) const {
+    int width = 1, height = 1;
+    SDL_GetWindowSize(window_, &width, &height);
+    const Vec2 scale = Vec2(width, height) / glm::max(Screen::size(), Vec2(1));
+    const Vec2 topLeft(area.min.x * scale.x, height - area.max().y * scale.y);
+    const Vec2 size = area.size * scale;
+    return {static_cast<int>(topLeft.x), static_cast<int>(topLeft.y), static_cast<int>(size.x),
+            static_cast<int>(size.y)};
 }
 
 }  // namespace app

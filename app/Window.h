@@ -18,12 +18,15 @@ public:
 
     /// Feeds the mouse, as the one finger, and the keyboard to the engine. False once the player has quit.
     bool PumpEvents();
+    /// Takes text, and shows an input method beside the field, while a field of the frame wants them.
+    void SyncTextInput();
     void Present();
 
 private:
     Window() = default;
     void SyncScreenSize();
     Vec2 ToScreenPoint(int x, int y) const;
+    SDL_Rect ToWindowRect(const Rect& area) const;
 
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;

@@ -35,7 +35,7 @@ private:
 
     TextureCache textures_;
     SpriteBatch batch_;
-    TextPainter text_{batch_};
+    TextPainter text_{batch_, textures_};
     SceneRenderer scene_{textures_, batch_, text_};
     UiModelPainter models_{textures_};
     std::vector<ImageVertex> triangles_;

@@ -7,6 +7,11 @@ namespace {
 constexpr std::size_t kMaxLayouts = 1000;
 constexpr float kShrinkStep = 0.92f;
 constexpr float kSmallestWrappedScale = 0.4f;
+// Of the font size, from the baseline.
+constexpr float kSelectionBottom = -0.3f;
+constexpr float kSelectionHeight = 1.25f;
+constexpr float kUnderlineBottom = -0.16f;
+constexpr float kUnderlineHeight = 0.07f;
 
 }  // namespace
 
@@ -51,7 +56,11 @@ void TextPainter::Paint(const Text& text, const Rect& rect, const Mat4& matrix, 
         for (const PlacedGlyph& glyph : layout.glyphs)
             PaintGlyph(glyph, under, underlay.WithAlpha(underlay.a * text.color.a * alpha));
     }
+    PaintMark(layout, text.selection, placed, kSelectionBottom * text.fontSize,
+              kSelectionHeight * text.fontSize, text.selectionColor.WithAlpha(text.selectionColor.a * alpha));
     PaintLayout(layout, placed, text.color, text.outlineColor, alpha);
+    PaintMark(layout, text.underline, placed, kUnderlineBottom * text.fontSize,
+              kUnderlineHeight * text.fontSize, text.color.WithAlpha(text.color.a * alpha));
     if (text.caret < 0) return;
 
     const Vec2 at = layout.CaretAt(text.caret).value_or(Vec2(0, -0.8f * text.fontSize));
@@ -83,6 +92,17 @@ void TextPainter::PaintLayout(const TextLayout& layout, const Mat4& matrix, Colo
         const Color own = glyph.color.value_or(color.WithAlpha(1));
         PaintGlyph(glyph, matrix, own.WithAlpha(own.a * color.a * alpha));
     }
+}
+
+void TextPainter::PaintMark(const TextLayout& layout, Text::Span span, const Mat4& matrix, float bottom,
+                            float height, Color color) {
+    if (span.empty() || color.a <= 0) return;
+    const std::optional<Vec2> from = layout.CaretAt(span.begin);
+    const std::optional<Vec2> to = layout.CaretAt(span.end);
+    if (!from || !to) return;
+    const Rect area{{std::min(from->x, to->x), from->y + bottom}, {std::abs(to->x - from->x), height}};
+    batch_.SetPaint({textures_.Get(std::string())});
+    batch_.AddQuad(matrix, area, {{0, 0}, {1, 1}}, color);
 }
 
 void TextPainter::PaintGlyph(const PlacedGlyph& glyph, const Mat4& matrix, Color color) {

@@ -4,6 +4,7 @@
 
 #include "app/gl/GlyphAtlas.h"
 #include "app/gl/SpriteBatch.h"
+#include "app/gl/TextureCache.h"
 #include "app/text/TextLayout.h"
 #include "engine/render/TextMesh.h"
 
@@ -12,7 +13,7 @@ namespace app {
 /// Lays texts out, remembering the result, and batches their glyphs.
 class TextPainter {
 public:
-    explicit TextPainter(SpriteBatch& batch) : batch_(batch) {}
+    TextPainter(SpriteBatch& batch, TextureCache& textures) : batch_(batch), textures_(textures) {}
 
     void SetLanguage(const std::string& languageCode);
     void Paint(const Text& text, const Rect& rect, const Mat4& matrix, float alpha);
@@ -28,8 +29,13 @@ private:
     const Fitted& Fit(const Text& text, Vec2 room);
     void PaintLayout(const TextLayout& layout, const Mat4& matrix, Color color, Color outline, float alpha);
     void PaintGlyph(const PlacedGlyph& glyph, const Mat4& matrix, Color color);
+    /// A selection behind the letters, or an input method's underline under them; `bottom` is from the
+    /// baseline.
+    void PaintMark(const TextLayout& layout, Text::Span span, const Mat4& matrix, float bottom, float height,
+                   Color color);
 
     SpriteBatch& batch_;
+    TextureCache& textures_;
     FontLibrary fonts_;
     GlyphAtlas atlas_;
     std::unordered_map<std::string, Fitted> layouts_;

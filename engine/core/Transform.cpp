@@ -36,6 +36,18 @@ void Transform::SetParent(Transform* parent, bool keepWorldPose) {
     gameObject_->OnReparented();
 }
 
+int Transform::GetSiblingIndex() const {
+    if (!parent_) return 0;
+    return static_cast<int>(std::ranges::find(parent_->children_, this) - parent_->children_.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+    if (!parent_) return;
+    std::vector<Transform*>& siblings = parent_->children_;
+    std::erase(siblings, this);
+    siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), this);
+}
+
 void Transform::Unlink() {
     if (parent_) std::erase(parent_->children_, this);
     parent_ = nullptr;

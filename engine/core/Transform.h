@@ -23,6 +23,11 @@ public:
     const std::vector<Transform*>& children() const { return children_; }
     /// Keeps the local values unless `keepWorldPose`. A parent that would close a loop is refused.
     void SetParent(Transform* parent, bool keepWorldPose = false);
+    /// Its place among its parent's children, the order in which they are laid out and drawn; 0 without a
+    /// parent.
+    int GetSiblingIndex() const;
+    /// Clamped to the children there are; does nothing without a parent.
+    void SetSiblingIndex(int index);
     /// The descendant at a path of names such as "Wall/Down", active or not.
     Transform* Find(std::string_view path) const;
 

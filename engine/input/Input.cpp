@@ -28,6 +28,9 @@ struct State {
     Vec2 nextScroll{0};
     Keyboard keyboard;
     Keyboard nextKeyboard;
+    Composition composition;
+    std::optional<Composition> nextComposition;
+    std::optional<Rect> textInputArea;
 } state;
 
 void TakePointerEvents() {
@@ -81,6 +84,18 @@ const std::string& Input::typedText() {
     return state.keyboard.text;
 }
 
+const Composition& Input::composition() {
+    return state.composition;
+}
+
+void Input::WantTextInput(Rect area) {
+    state.textInputArea = area;
+}
+
+const std::optional<Rect>& Input::textInputArea() {
+    return state.textInputArea;
+}
+
 void Input::PushPointerDown(Vec2 position) {
     state.queue.push_back({PointerEvent::Kind::Down, position});
 }
@@ -106,12 +121,23 @@ void Input::PushText(std::string text) {
     state.nextKeyboard.text += text;
 }
 
+void Input::PushComposition(Composition composition) {
+    state.nextComposition = std::move(composition);
+}
+
 void Input::BeginFrame() {
     TakePointerEvents();
     state.scroll = std::exchange(state.nextScroll, Vec2(0));
     state.keyboard = state.nextKeyboard;
     state.nextKeyboard.wentDown.reset();
     state.nextKeyboard.text.clear();
+    // Text handed over ends the composition it came from, even when the input method says so only later.
+    if (state.nextComposition) {
+        state.composition = *std::exchange(state.nextComposition, std::nullopt);
+    } else if (!state.keyboard.text.empty()) {
+        state.composition = {};
+    }
+    state.textInputArea.reset();
 }
 
 void Input::Reset() {

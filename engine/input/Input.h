@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/core/Math.h"
@@ -15,12 +16,27 @@ enum class Key : unsigned char {
     Left,
     Right,
     Home,
-    End
+    End,
+    /// Either of each.
+    Shift,
+    Control
 };
 
 constexpr Key KeyOf(char character) {
     return static_cast<Key>(character);
 }
+
+/// What an input method is putting together before it hands the text over: shown where it will go, but
+/// not yet part of the text.
+struct Composition {
+    std::string text;
+    /// In code points of `text`.
+    int cursor = 0;
+    /// The part of `text` that the input method has selected, from `cursor` on.
+    int selectionLength = 0;
+
+    bool operator==(const Composition&) const = default;
+};
 
 /// The one pointer and the keyboard, as they stand in this frame.
 class Input {
@@ -37,6 +53,14 @@ public:
     static bool GetKeyDown(Key key);
     /// UTF-8 typed in this frame.
     static const std::string& typedText();
+    /// Stays until the input method changes or ends it; empty while nothing is being composed.
+    static const Composition& composition();
+
+    /// Asked for by a field that is being typed into, every frame it is: the front end then takes text and
+    /// shows an input method's window beside this rectangle, in screen pixels from the bottom left.
+    static void WantTextInput(Rect area);
+    /// Since the frame began; none when no field wants text.
+    static const std::optional<Rect>& textInputArea();
 
     // The front end and the tests feed events here. They take effect from the next frame on, spread over
     // as many frames as it takes for a press, its drag and its release each to be seen.
@@ -46,6 +70,7 @@ public:
     static void PushScroll(Vec2 notches);
     static void PushKey(Key key, bool down);
     static void PushText(std::string text);
+    static void PushComposition(Composition composition);
 
 private:
     friend class Runtime;

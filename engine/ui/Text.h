@@ -29,6 +29,16 @@ public:
     Vec2 underlayOffset{0.03f, -0.07f};
     /// Draws a caret before the character with this index; negative for none.
     int caret = -1;
+    /// Characters from `begin` up to `end` (code points) are marked: `selection` behind them in
+    /// `selectionColor`, `underline` by a line in the text's colour. Empty when `begin` is not below `end`.
+    struct Span {
+        int begin = 0;
+        int end = 0;
+        bool empty() const { return begin >= end; }
+        bool operator==(const Span&) const = default;
+    };
+    Span selection, underline;
+    Color selectionColor = Color::Rgb(0x4C8DFF, 0.35f);
 
     Text() { raycastTarget = false; }
 

@@ -37,6 +37,19 @@ TEST_F(TextLayouts, ArabicLettersJoinAndThaiMarksStack) {
     EXPECT_EQ(stacked.size.x, Lay("ท").size.x);
 }
 
+TEST_F(TextLayouts, APlayersNameWithAccentsAndEmojiHasAGlyphForEveryCharacter) {
+    // What the leaderboards show of a typed name: no character is drawn as the box of a missing one.
+    for (const std::string name : {"Zoe\u0308", "\U0001F600", "\U0001F44D\U0001F3FD", "\U0001F3C6\u2B50",
+                                   "\U0001F680\U0001F436", "Дмитрий", "राहुल", "Κατερίνα"}) {
+        const TextLayout laid = Lay(name);
+        ASSERT_FALSE(laid.glyphs.empty()) << name;
+        for (const PlacedGlyph& glyph : laid.glyphs)
+            EXPECT_NE(glyph.index, 0u) << name << " " << glyph.character;
+    }
+    // The accent sits on its letter rather than after it.
+    EXPECT_EQ(Lay("Zoe\u0308").size.x, Lay("Zoe").size.x);
+}
+
 TEST_F(TextLayouts, HebrewRunsRightToLeftAroundItsNumbers) {
     EXPECT_THAT(Order("שלב 12"), ElementsAre(4, 5, 3, 2, 1, 0));
     EXPECT_THAT(Order("a שב!"), ElementsAre(0, 1, 3, 2, 4));

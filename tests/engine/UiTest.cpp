@@ -210,6 +210,67 @@ TEST_F(Ui, AnInputFieldEditsWithinItsLimitAndShowsTagsLiterally) {
     EXPECT_EQ(heard, "select <b>é</b> deselect select <b>é</b> deselect ");
 }
 
+TEST_F(Ui, AnInputFieldSelectsAndComposesByWholeCharactersAndAsksForTextOnlyWhileFocused) {
+    Text* text = AddText(AddElement(canvas->transform(), "Field", {0, 0}, Vec2(200)), "", 40);
+    text->raycastTarget = true;
+    auto* field = text->gameObject()->AddComponent<InputField>();
+    field->textComponent = text;
+    field->characterLimit = 5;
+    field->SetText("old");
+    const auto strike = [&](Key key, std::optional<Key> held = std::nullopt) {
+        if (held) Input::PushKey(*held, true);
+        Input::PushKey(key, true);
+        Input::PushKey(key, false);
+        Step();
+        if (held) Input::PushKey(*held, false);
+    };
+    const auto shown = [&] { return std::tuple(text->text, text->caret, text->selection, text->underline); };
+    using Span = Text::Span;
+
+    Step();
+    EXPECT_FALSE(Input::textInputArea());
+    Tap(kMiddle);
+    EXPECT_EQ(field->selection(), (Span{0, 3})) << "what it opened with is selected, to be typed over";
+    ASSERT_TRUE(Input::textInputArea());
+    EXPECT_TRUE(Input::textInputArea()->Contains(kMiddle));
+
+    const std::string thumb = "\U0001F44D\U0001F3FD";
+    Input::PushText("ab" + thumb + "e\u0301\t");
+    Step();
+    EXPECT_EQ(field->text(), "ab" + thumb + "e\u0301");
+    strike(Key::Left);
+    EXPECT_EQ(field->caretPosition(), 4) << "before the e and its accent";
+    strike(Key::Left, Key::Shift);
+    EXPECT_EQ(field->selection(), (Span{2, 4})) << "the thumb and its skin tone";
+    strike(Key::Backspace);
+    EXPECT_EQ(shown(), std::tuple("abe\u0301", 2, Span{2, 2}, Span{}));
+
+    // An input method's composition stands in for the selection, underlined, with its own cursor; the keys
+    // are its own until it hands the text over.
+    strike(KeyOf('A'), Key::Control);
+    Input::PushComposition({"にほ", 1, 1});
+    Step();
+    EXPECT_EQ(shown(), std::tuple("にほ", 1, Span{1, 2}, Span{0, 2}));
+    strike(Key::Backspace);
+    strike(Key::Enter);
+    EXPECT_TRUE(field->isFocused());
+    EXPECT_EQ(field->text(), "abe\u0301");
+    Input::PushText("日本");
+    Step();
+    EXPECT_EQ(shown(), std::tuple("日本", 2, Span{2, 2}, Span{}));
+
+    // The limit counts characters: a mark that joins the last one still fits.
+    Input::PushText("abcdef");
+    Step();
+    Input::PushText("\u0301");
+    Step();
+    EXPECT_EQ(field->text(), "日本abc\u0301");
+
+    Tap(Vec2(5));
+    EXPECT_FALSE(Input::textInputArea());
+    EXPECT_EQ(shown(), std::tuple("日本abc\u0301", -1, Span{}, Span{}));
+}
+
 TEST_F(Ui, AGridPlacesItsActiveChildrenRowByRow) {
     RectTransform* area = AddElement(canvas->transform(), "Grid", {0, 0}, {330, 400});
     auto* grid = area->gameObject()->AddComponent<GridLayout>();
