@@ -1,3 +1,4 @@
+#include "engine/ui/GridLayout.h"
 #include "game/root/Rotate.h"
 #include "game/scenes/Hud.h"
 #include "game/scenes/PaintScene.h"
@@ -9,18 +10,56 @@ namespace {
 
 const Vec2 kWideButton(620, 160);
 
-RectTransform* AddPlayerRow(Transform* screen) {
-    RectTransform* row = AddElement(screen, "PlayerRow", {0, 610}, {760, 130});
-    AddRounded(row, 65, theme::kGold);
-    Text* name = AddText(AddElement(row, "PlayerName", {-130, 0}, {380, 100}), "", 60, theme::kInk);
+constexpr Vec2 kLeaderboardRow(760, 88);
+constexpr float kLeaderboardSpacing = 10;
+/// Four rows: the player's in the middle, with one whole row and half another above and below it.
+constexpr float kLeaderboardRowsShown = 4;
+/// Over the card's title.
+constexpr float kLeaderboardHeight = 716;
+
+GameObject* MakeLeaderboardRow(Transform* grid) {
+    RectTransform* row = RectTransform::Create("Row", grid);
+    row->sizeDelta = kLeaderboardRow;
+    // Its own picture shows along its bottom, under the face.
+    AddRounded(row, 36, Color::Rgb(0xC9CDE8));
+    RectTransform* face = AddLayer(row, "face");
+    face->sizeDelta.y = -8;
+    face->anchoredPosition.y = 4;
+    AddRounded(face, 36, kWhite);
+
+    AddText(AddElement(row, "Placement", {-318, 2}, {104, 68}), "", 40, theme::kInk);
+    AddRounded(AddElement(AddElement(row, "frame", {-212, 2}, {78, 56}), "Picture", {0, 0}, {78, 56}), 12,
+               kWhite);
+    // The player's own flag; a prepared player's row takes its country's.
+    AddImage(AddElement(row, "flag", {-212, 2}, {66, 44}), {"Sprites/flag_you"});
+    Text* name = AddText(AddElement(row, "PlayerName", {-10, 2}, {300, 68}), "", 40, theme::kInk);
     name->alignment = HorizontalAlignment::Left;
     name->richText = false;
 
-    RectTransform* score = AddElement(row, "Score", {225, 0}, {270, 96});
-    AddRounded(score, 48, theme::kInk);
-    AddIcon(score, "star", {-88, 2}, 76);
-    AddText(AddElement(score, "Score", {34, 0}, {160, 84}), "", 56);
-    return row;
+    RectTransform* score = AddElement(row, "Score", {266, 2}, {200, 66});
+    AddRounded(score, 33, theme::kInk);
+    AddIcon(score, "star", {-66, 2}, 54);
+    AddText(AddElement(score, "Points", {26, 0}, {124, 58}), "", 40);
+    return row->gameObject();
+}
+
+void AddLeaderboard(UIManager& ui, Transform* screen) {
+    const float pitch = kLeaderboardRow.y + kLeaderboardSpacing;
+    RectTransform* window = AddElement(screen, "Leaderboard", {0, kLeaderboardHeight},
+                                       {kLeaderboardRow.x + 40, pitch * kLeaderboardRowsShown});
+    window->clipsChildren = true;
+    ui.leaderBoardParent = window->gameObject();
+
+    RectTransform* grid = AddElement(window, "Grid", {0, 0}, {kLeaderboardRow.x, 0}, anchor::kTop);
+    grid->pivot = anchor::kTop;
+    auto* layout = grid->gameObject()->AddComponent<GridLayout>();
+    layout->cellSize = kLeaderboardRow;
+    layout->spacing = {0, kLeaderboardSpacing};
+    layout->constraint = GridLayout::Constraint::FixedColumnCount;
+    layout->childAlignment = anchor::kTop;
+    ui.leaderboardGrid = layout;
+    ui.leaderboardItemPrefab = MakeLeaderboardRow;
+    ui.leaderboard = Leaderboard::Shipped();
 }
 
 Transform* AddStarGauge(Transform* row, Vec2 offset, float size) {
@@ -117,7 +156,7 @@ void AddWinScreen(UIManager& ui) {
         ->eulerAngles = {0, 0, -10};
     AddCaption(AddCardWithTitle(AddElement(screen, "Card", {0, 50}, {860, 760}), theme::kBlue), "Win.Title",
                76);
-    ui.leaderboardPlayerUIItem = AddPlayerRow(screen);
+    AddLeaderboard(ui, screen);
     AddWinButtons(ui, screen);
     // Last, so that its stars fly over everything else.
     AddReward(ui, AddElement(screen, "StarGrp", {0, 0}, {0, 0}));

@@ -5,12 +5,12 @@
 #include "game/meta/IAPShop.h"
 #include "game/meta/SkinMenu.h"
 #include "game/modes/InfiniteRVScreen.h"
+#include "game/scenes/LeaderboardPage.h"
 #include "game/scenes/LivesWidgets.h"
 #include "game/scenes/MapScene.h"
 #include "game/scenes/MetaUi.h"
 #include "game/scenes/PaintScene.h"
 #include "game/scenes/UiKit.h"
-#include "game/screens/LeaderboardMenu.h"
 #include "game/screens/LevelPackButtonsMenu.h"
 #include "game/screens/MainMenuScroll.h"
 #include "game/screens/MapMenuStarCounter.h"
@@ -91,10 +91,9 @@ void AddMenuPages(MainMenu& menu, Transform* canvas) {
     menu.skins->transform()->Find("SkinBank")->gameObject()->SetActive(false);
     RectTransform* map = AddPage(pages, "MapPage");
     AddLevelMapPage(menu, map);
-    menu.leaderboard =
-        AddPlaceholderPage<LeaderboardMenu>(pages, "LeaderboardPage", "trophy", "Menu.Ranking");
+    menu.leaderboard = AddLeaderboardPage(AddKitLayer(AddPage(pages, "LeaderboardPage"), kTabBarHeight));
     menu.settings = AddPlaceholderPage<SettingsMenu>(pages, "SettingsPage", "settings", "Menu.Settings");
-    pager->listPanels = {secret, skins, map, menu.leaderboard->transform()->AsRect(),
+    pager->listPanels = {secret, skins, map, menu.leaderboard->transform()->parent()->AsRect(),
                          menu.settings->transform()->AsRect()};
 
     // Pages that take the place of one of the five when their feature is on.

@@ -1,6 +1,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "game/meta/CurrencyMenuUI.h"
 #include "game/modes/CubeShooterUnlockPopup.h"
+#include "game/scenes/LeaderboardPage.h"
 #include "game/scenes/LivesWidgets.h"
 #include "game/scenes/MapScene.h"
 #include "game/scenes/UiKit.h"
@@ -51,6 +52,7 @@ void AddMenuPopups(MainMenu& menu, Transform* canvas) {
     menu.fullscreenPopup = AddMenuPopup<FullscreenPopup>(canvas, "MenuPopup", "", "", "");
     menu.unlockMissionPopup = AddUnlockMissionPopup(canvas);
     menu.moreLivesPopup = AddMoreLivesPopup(canvas);
+    menu.leaderboard->enterYourNamePopup = AddEnterYourNamePopup(canvas);
     // The cube shooter is not in the game yet: its announcement takes this place when it comes.
     menu.unlockCubeShooter =
         AddLayer(canvas, "CubeShooterUnlockPopup")->gameObject()->AddComponent<CubeShooterUnlockPopup>();

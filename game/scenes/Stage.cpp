@@ -117,7 +117,7 @@ R* AddRoot(Mode mode, const std::shared_ptr<GameSettings>& settings) {
     root->mode = mode;
     root->settings = settings;
     root->levelPacksManager = packs;
-    root->leaderboard = std::make_shared<Leaderboard>();
+    root->leaderboard = Leaderboard::Shipped();
     root->cameraPositionFor8 = CameraPositionFor8();
     return root;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Light.h"
+#include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/boosters/PowerupPanel.h"
@@ -11,6 +12,7 @@
 #include "game/meta/PopupNewBoard.h"
 #include "game/root/BasicPopup.h"
 #include "game/screens/AirplaneFightPopup.h"
+#include "game/screens/Leaderboard.h"
 #include "game/screens/LevelDifficultyUI.h"
 #include "game/screens/MapMenu.h"
 #include "game/screens/MovesSwitcher.h"
@@ -53,8 +55,15 @@ struct HudWidgets {
 
     // The win screen; `menuWin` holds "StarGrp/Stars".
     Ref<GameObject> menuWin;
-    /// The row that the reward flies into; it has a child "Score" with a text inside.
+    /// The player's row of the leaderboard window, which the reward flies into.
     Ref<RectTransform> leaderboardPlayerUIItem;
+    std::shared_ptr<Leaderboard> leaderboard;
+    /// The window: it clips `leaderboardGrid`, a grid of one column of rows whose top it is anchored at.
+    Ref<GameObject> leaderBoardParent;
+    Ref<GridLayout> leaderboardGrid;
+    /// A row: a picture of its own (its edge) with the children "face" (a picture), "Placement" and
+    /// "PlayerName" (texts), "flag" (a picture), "Score" (a text inside) and "frame" (a picture inside).
+    Prefab leaderboardItemPrefab;
     Ref<Text> movesTextWin, nbMovesTextWin, ratingTextwin, totalStarsTextwin, BetterThan, crownBonus,
         coinBonus;
     Ref<RectTransform> starsAppearParent;

@@ -1,6 +1,5 @@
 #include "game/screens/UIManager.h"
 
-#include "engine/store/Prefs.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/VisualTweens.h"
 #include "engine/ui/CanvasGroup.h"
@@ -8,7 +7,6 @@
 #include "game/board/LevelManager.h"
 #include "game/modes/SagaMapEventManager.h"
 #include "game/root/Localization.h"
-#include "game/root/PrefKeys.h"
 #include "game/root/R.h"
 #include "game/root/ReloadSceneSettings.h"
 #include "game/root/U.h"
@@ -119,15 +117,6 @@ void UIManager::MapInit() {
     SlideIn(buttonShowMenuSkin, 0.3f);
     SlideIn(buttonShowLeaderboard, 0);
     ReloadSceneSettings::showSkinMenuFromStart = ReloadSceneSettings::showBoardMenuFromStart = false;
-}
-
-RectTransform* UIManager::InitLeaderBoard() {
-    const auto textIn = [&](const char* child) {
-        return leaderboardPlayerUIItem->Find(child)->gameObject()->GetComponentInChildren<Text>();
-    };
-    textIn("PlayerName")->text = Prefs::GetString(keys::kUsername);
-    textIn("Score")->text = std::to_string(R::get->m_Bank);
-    return leaderboardPlayerUIItem;
 }
 
 std::string UIManager::LevelTitle() {

@@ -126,10 +126,20 @@ public:
     void AnimFxCombo(Direction side);
     void ResetFxCombo();
 
-    // The leaderboard window is not drawn yet; the win screen calls on it at the right moments all the same.
+    // The win screen's leaderboard: a window of 60 rows, the player's among 59 prepared players, in which
+    // the player's row climbs to the rank that the reward earns.
+    /// Builds the window around the rank of the bank before the reward, and returns the player's row.
     virtual RectTransform* InitLeaderBoard();
-    virtual void CenterLeaderBoard() {}
-    virtual void UpdatePlayerPosInLeaderBoard(RectTransform* /*playerItem*/, int /*starsThatWillBeAdded*/) {}
+    /// Scrolls the window to show the player's row in its middle, as far as the rows reach.
+    virtual void CenterLeaderBoard();
+    /// Starts the climb. It waits for what flies to the row to land, or half a second in coin mode, and
+    /// for a climb before it to end; a climb that changes no rank does nothing.
+    virtual void UpdatePlayerPosInLeaderBoard(RectTransform* playerItem, int starsThatWillBeAdded);
+    void ClickLeaderBoardButton();
+    void ShowLeaderBoard();
+    void HideLeaderBoard();
+    /// The end of the climb: the row takes the place of the empty row at `index`, and the ranks follow.
+    void PutPlayerItemBackInGrid(RectTransform* playerItem, int index);
 
 protected:
     static constexpr char kShowingBankTweenId[] = "ShowingBank";
@@ -162,6 +172,18 @@ private:
     void FlyToCounter(const Prefab& prefab, Transform* parent, Transform* target,
                       std::function<void(Transform*)> onArrival);
     Sequence AnimRating(std::string key);
+
+    /// The bank that the window is built for: on the win screen, without the reward still to land.
+    int BankBeforeWinReward() const;
+    RectTransform* AddLeaderboardRow(const std::string& placement, const std::string& name, int points);
+    RectTransform* AddPlayerRow(int placement, int bank, bool withFlag);
+    float LeaderboardPitch() const;
+    /// How far up the grid is moved to show this row in the middle of the window.
+    Vec2 LeaderboardPositionFor(int row, int rows) const;
+    /// The index of the last row that shows this rank, if any.
+    std::optional<int> RowShowingRank(int rank) const;
+    void RenumberLeaderboard(const Transform* playerItem);
+    Sequence AnimPlayerPosInLeaderBoard(Ref<RectTransform> playerItem, int starsThatWillBeAdded);
 
     void PayCoins();
     /// What the level pays in stars before any video.
@@ -206,6 +228,9 @@ private:
     std::optional<int> shownSkinIndex_;
     /// The finished levels as the last win found them, before it counted.
     int levelBeforeWin_ = 0;
+    /// The rank of the first prepared row of the window.
+    int windowFirstRank_ = 1;
+    bool climbing_ = false;
 };
 
 }  // namespace game

@@ -37,10 +37,11 @@ Tween Pulse(Transform* target, float peak, float riseSeconds) {
 
 void UIManager::ShowMenuWin(int stars) {
     const R& root = *R::get;
+    // The window is built for the bank before the reward, which depends on the stars.
+    score = stars;
     leaderboardPlayerUIItem = InitLeaderBoard();
     CenterLeaderBoard();
     levelBeforeWin_ = root.lastLevelFinished;
-    score = stars;
     remainingMoves = root.levelManager->MovesLeft();
     SetActive(ratingTextwin, false);
     // The winning move may still have been running when the player opened one of these.

@@ -12,6 +12,7 @@
 #include "game/root/ReloadSceneSettings.h"
 #include "game/root/RemoteConfigLoader.h"
 #include "game/root/RvOpportunity.h"
+#include "game/screens/Leaderboard.h"
 #include "sdk/Debugger.h"
 #ifdef HUESLIDE_CHEATS
 #include "game/debug/CheatsManager.h"
@@ -49,6 +50,7 @@ TEST_F(RunScopedState, ARelaunchPutsEveryStaticThatOutlivesAScenesBackAsALaunchH
 #endif
     BoardSkinGenerator::m_BoardSkinElements.emplace_back(GameObject::Create("Piece"));
     CubeShooterSave::TutorialShown = true;
+    Leaderboard::Shipped()->currentPlayerRank = 42;
 
     int heard = 0;
     R::OnGameEnd.Add([&](bool) { ++heard; });
@@ -85,6 +87,7 @@ TEST_F(RunScopedState, ARelaunchPutsEveryStaticThatOutlivesAScenesBackAsALaunchH
 #endif
     EXPECT_THAT(BoardSkinGenerator::m_BoardSkinElements, IsEmpty());
     EXPECT_FALSE(CubeShooterSave::TutorialShown);
+    EXPECT_EQ(Leaderboard::Shipped()->currentPlayerRank, 0);
 
     R::OnGameEnd.Invoke(true);
     RvOpportunity{}.Watched();

@@ -1,0 +1,91 @@
+#include "engine/input/Input.h"
+#include "engine/ui/InputField.h"
+#include "game/root/RemoteConfigLoader.h"
+#include "game/scenes/Theme.h"
+#include "game/screens/EnterYourNamePopup.h"
+#include "game/screens/LeaderboardMenu.h"
+#include "game/screens/MainMenu.h"
+#include "tests/display/DisplayTest.h"
+
+namespace test {
+namespace {
+
+bool Resembles(Color a, Color b) {
+    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) < 0.1f;
+}
+
+class LeaderboardPictures : public DisplayTest {
+protected:
+    void OpenLeaderboard(int bank, const std::string& name) {
+        Prefs::SetInt("Bank", bank);
+        Prefs::SetString("Username", name);
+        RemoteConfigLoader::Use(config);
+        LoadScene("MapMenu");
+        ASSERT_TRUE(Tap("Tab3"));
+        StepSeconds(1);
+    }
+    /// The share of an element's pixels that have about this colour.
+    float CoverageOf(const Transform* element, Color color) const {
+        const auto corners = const_cast<Transform*>(element)->AsRect()->GetWorldCorners();
+        int matching = 0, all = 0;
+        for (int y = static_cast<int>(corners[0].y); y < static_cast<int>(corners[2].y); ++y) {
+            for (int x = static_cast<int>(corners[0].x); x < static_cast<int>(corners[2].x); ++x) {
+                matching += Resembles(picture.GetPixel(x, y), color);
+                ++all;
+            }
+        }
+        return all ? static_cast<float>(matching) / all : 0;
+    }
+    static LeaderboardMenu& page() { return *root().mainMenu->leaderboard; }
+};
+
+TEST_F(LeaderboardPictures, ThePageShowsThePlayerInGoldAmongFlagsAndTheBottomOfTheList) {
+    OpenLeaderboard(350, "Zoe\u0308 \U0001F44D\U0001F3FD");
+    Shoot("leaderboard");
+    const LeaderboardItem& player = *page().listItems[7];
+    EXPECT_GT(CoverageOf(player.transform(), Color::Rgb(0xFFC839)), 0.4f);
+    EXPECT_GT(CoverageOf(player.textName->transform(), theme::kInk), 0.05f) << "the name with its emoji";
+    EXPECT_GT(CoverageOf(page().listItems[3]->transform(), kWhite), 0.4f);
+    EXPECT_LT(CoverageOf(page().listItems[3]->flag->transform(), kWhite), 0.5f) << "a country's flag";
+
+    OpenLeaderboard(0, "YOU");
+    Shoot("leaderboard-bottom");
+    EXPECT_GT(CoverageOf(page().listItems[10]->transform(), Color::Rgb(0xFFC839)), 0.4f);
+}
+
+TEST_F(LeaderboardPictures, TheNamePopupShowsAnInputMethodsCompositionInPlace) {
+    OpenLeaderboard(350, "YOU");
+    ASSERT_TRUE(Tap("EditName"));
+    StepSeconds(0.6f);
+    ASSERT_TRUE(Tap("NameBox"));
+    Input::PushText("さくら");
+    Input::PushComposition({"はな", 2, 0});
+    StepSeconds(0.3f);
+    Shoot("leaderboard-name");
+    const InputField& field = *page().enterYourNamePopup->playerNameInputField;
+    EXPECT_EQ(field.textComponent->text, "さくらはな");
+    EXPECT_GT(CoverageOf(field.textComponent->transform(), theme::kInk), 0.05f);
+    Input::PushComposition({});
+    Step();
+}
+
+TEST_F(LeaderboardPictures, TheWinScreensRowClimbsToItsNewRank) {
+    Prefs::SetString("Username", "Zoe\u0308");
+    Prefs::SetInt("Bank", 150);
+    LoadMain();
+    ASSERT_TRUE(PlayToWinScreen());
+    const int before = ui().leaderboard->currentPlayerRank;
+    ASSERT_TRUE(StepUntil(
+        [] { return ui().leaderboardPlayerUIItem->parent() != ui().leaderboardGrid->transform(); }));
+    StepSeconds(0.25f);
+    Shoot("climb");
+    const Transform* row = ui().leaderboardPlayerUIItem;
+    EXPECT_GT(CoverageOf(row, Color::Rgb(0xFFC839)), 0.3f);
+    StepSeconds(1.5f);
+    Shoot("climb-end");
+    EXPECT_LT(ui().leaderboard->currentPlayerRank, before);
+    EXPECT_GT(CoverageOf(ui().leaderboardPlayerUIItem, Color::Rgb(0xFFC839)), 0.3f);
+}
+
+}  // namespace
+}  // namespace test
