@@ -134,14 +134,24 @@ void UIManager::ShowMenuStart() {
 
 void UIManager::ShowSwipeHint() {
     const R& root = *R::get;
-    const bool isBeginner = root.CurrentLevel() < root.settings->firstLevelWithPowerups;
-    const auto hints = [&](DirectionTuto direction) {
-        return isBeginner && root.levelManager->level->tutoDirection == direction;
-    };
-    tutoRight->SetActive(hints(DirectionTuto::Right));
-    tutoLeft->SetActive(hints(DirectionTuto::Left));
-    tutoUp->SetActive(hints(DirectionTuto::Up));
-    tutoDown->SetActive(hints(DirectionTuto::Down));
+    // Only on the levels before the one where boosters start.
+    const bool isBeginner = root.lastLevelFinished < root.settings->firstLevelWithPowerups - 1;
+    GameObject* hint = tutoRight;
+    switch (root.levelManager->level->tutoDirection) {
+        case DirectionTuto::Left:
+            hint = tutoLeft;
+            break;
+        case DirectionTuto::Up:
+            hint = tutoUp;
+            break;
+        case DirectionTuto::Down:
+            hint = tutoDown;
+            break;
+        default:
+            break;
+    }
+    for (GameObject* arrow : {tutoRight.get(), tutoLeft.get(), tutoUp.get(), tutoDown.get()})
+        arrow->SetActive(isBeginner && arrow == hint);
 }
 
 void UIManager::HideMenuStart() {

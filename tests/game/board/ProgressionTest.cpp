@@ -262,6 +262,38 @@ TEST_F(Progression, TheBoosterOfferTakesTheTutorialsTurnOnlyWhenTheSceneCanShowI
     EXPECT_EQ(Prefs::GetInt("LevelsBeforePackPopup"), 0);
 }
 
+TEST_F(Progression, AStartThatOpensTheBoosterOfferOpensNoTutorial) {
+    struct OfferSpy : RWBoostersPopup {
+        void Init() override {}
+        void Show(const std::string&, bool) override { ++shown; }
+        int shown = 0;
+    };
+    config.PermanentBoosters.IsEnabled = config.BoostersConfig.IsEnabled = true;
+    settings->firstLevelWithPowerups = 0;
+    settings->levelFirstIceCube = settings->levelFirstCountdownCube = "Designed3";
+    BoardsAfter(3);
+    auto* offer = GameObject::Create("Offer", ui().transform())->AddComponent<OfferSpy>();
+    ui().startLevelPowerupPopup = offer;
+    const auto tutorials = [] {
+        return Concat(IsShown(ui().tutoIceCubePopup) ? "ice " : "",
+                      IsShown(ui().tutoCountdownPopup) ? "countdown " : "",
+                      IsShown(ui().tutoBoosterPopup) ? "booster" : "");
+    };
+    // Five ordinary starts since the last offer make the next one due.
+    for (const auto& [since, offered, shown] :
+         {std::tuple(5, 1, ""), std::tuple(0, 1, "ice countdown booster")}) {
+        Prefs::SetInt("LevelsBeforePackPopup", since);
+        Prefs::SetInt("TutoBoosterShown", 0);
+        ui().SortInit();
+        EXPECT_EQ(offer->shown, offered) << since;
+        EXPECT_EQ(tutorials(), shown) << since;
+        EXPECT_EQ(Prefs::GetInt("TutoBoosterShown"), offered == 1 && since == 0) << since;
+    }
+    // The booster tutorial is seen once: the next start that would show it does not.
+    ui().SortInit();
+    EXPECT_EQ(tutorials(), "ice countdown ");
+}
+
 TEST_F(Progression, TheBoosterOfferComesEverySixthStartAndWhenItIsNeeded) {
     struct OfferSpy : RWBoostersPopup {
         void Show(const std::string&, bool) override { ++shown; }

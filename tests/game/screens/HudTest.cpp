@@ -30,6 +30,36 @@ TEST_F(Hud, OpensOnTheStartPanelAndCountsTheMovesDown) {
     EXPECT_EQ(Events("game_started").size(), 2u);
 }
 
+TEST_F(Hud, TheSwipeArrowPointsTheFirstBoardsWayOnlyBeforeTheLevelBeforeBoosters) {
+    settings->firstLevelWithPowerups = 4;
+    const auto shown = [] {
+        return Concat(IsShown(ui().tutoRight) ? "right" : "", IsShown(ui().tutoLeft) ? "left" : "",
+                      IsShown(ui().tutoUp) ? "up" : "", IsShown(ui().tutoDown) ? "down" : "");
+    };
+    using enum DirectionTuto;
+    const std::tuple<int, DirectionTuto, const char*> cases[] = {
+        {0, Up, "up"},
+        {1, Left, "left"},
+        {2, Down, "down"},
+        {2, Right, "right"},
+        {2, static_cast<DirectionTuto>(7), "right"},
+        {3, Up, ""},
+        {12, Left, ""},
+    };
+    for (const auto& [finished, direction, arrow] : cases) {
+        Prefs::SetInt("LastLevelFinished", finished);
+        Play(kOneMoveBoard);
+        board().tutoDirection = direction;
+        ui().ShowMenuStart();
+        EXPECT_EQ(shown(), arrow) << finished << " " << static_cast<int>(direction);
+    }
+    // With boosters from the first level on, no level is early enough.
+    settings->firstLevelWithPowerups = 1;
+    Prefs::SetInt("LastLevelFinished", 0);
+    Play(kOneMoveBoard);
+    EXPECT_EQ(shown(), "");
+}
+
 TEST_F(Hud, AddedMovesCountUpAndNeverShowBelowZero) {
     Play(kOneMoveBoard);
     manager().moveCount = 22;
