@@ -10,10 +10,6 @@
 namespace test {
 namespace {
 
-bool Resembles(Color a, Color b) {
-    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) < 0.1f;
-}
-
 class LeaderboardPictures : public DisplayTest {
 protected:
     void OpenLeaderboard(int bank, const std::string& name) {
@@ -26,15 +22,7 @@ protected:
     }
     /// The share of an element's pixels that have about this colour.
     float CoverageOf(const Transform* element, Color color) const {
-        const auto corners = const_cast<Transform*>(element)->AsRect()->GetWorldCorners();
-        int matching = 0, all = 0;
-        for (int y = static_cast<int>(corners[0].y); y < static_cast<int>(corners[2].y); ++y) {
-            for (int x = static_cast<int>(corners[0].x); x < static_cast<int>(corners[2].x); ++x) {
-                matching += Resembles(picture.GetPixel(x, y), color);
-                ++all;
-            }
-        }
-        return all ? static_cast<float>(matching) / all : 0;
+        return Coverage(picture, ScreenRectOf(element), color);
     }
     static LeaderboardMenu& page() { return *root().mainMenu->leaderboard; }
 };
