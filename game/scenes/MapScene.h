@@ -11,6 +11,8 @@ namespace game {
 /// The pager, with the level map as page 2 and a placeholder for every page not in the game yet.
 void AddMenuPages(MainMenu& menu, Transform* canvas);
 void AddLevelMapPage(MainMenu& menu, RectTransform* page);
+/// The settings page, laid out on a kit layer of its page; the menu calls its `Init`.
+SettingsMenu* AddSettingsPage(RectTransform* layer);
 void AddTopBar(MainMenu& menu, Transform* canvas);
 void AddTabBar(MainMenu& menu, Transform* canvas);
 /// On a canvas of their own, over the menu.

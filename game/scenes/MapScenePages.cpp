@@ -92,9 +92,9 @@ void AddMenuPages(MainMenu& menu, Transform* canvas) {
     RectTransform* map = AddPage(pages, "MapPage");
     AddLevelMapPage(menu, map);
     menu.leaderboard = AddLeaderboardPage(AddKitLayer(AddPage(pages, "LeaderboardPage"), kTabBarHeight));
-    menu.settings = AddPlaceholderPage<SettingsMenu>(pages, "SettingsPage", "settings", "Menu.Settings");
+    menu.settings = AddSettingsPage(AddKitLayer(AddPage(pages, "SettingsPage"), kTabBarHeight));
     pager->listPanels = {secret, skins, map, menu.leaderboard->transform()->parent()->AsRect(),
-                         menu.settings->transform()->AsRect()};
+                         menu.settings->transform()->parent()->AsRect()};
 
     // Pages that take the place of one of the five when their feature is on.
     menu.iapShop = AddPlaceholderPage<IAPShop>(pages, "ShopPage", "coin", "Menu.Shop");
