@@ -48,7 +48,7 @@ int Run(const Options& options) {
     Screen::SetSize(options.windowSize().x, options.windowSize().y);
 
     DesktopClock clock;
-    DesktopDevice device(options.language);
+    DesktopDevice device(options.language, options.offline);
     DesktopHaptics haptics;
     Platform platform(clock, device, haptics);
     platform.isDebugBuild = kIsDebugBuild;

@@ -1,14 +1,18 @@
 #include "app/Desktop.h"
 
-#include <ifaddrs.h>
-#include <net/if.h>
-
+#include <charconv>
 #include <ctime>
+#include <fstream>
+#include <sstream>
 
 #include "engine/core/Time.h"
 
 namespace app {
 namespace {
+
+bool IsZero(const std::string& hex) {
+    return !hex.empty() && hex.find_first_not_of('0') == hex.npos;
+}
 
 std::string Environment(const char* name) {
     const char* value = std::getenv(name);
@@ -28,15 +32,37 @@ DateTime DesktopClock::LocalNow() const {
     return UtcNow() + std::chrono::seconds(local.tm_gmtoff);
 }
 
-bool DesktopDevice::IsInternetReachable() const {
-    ifaddrs* interfaces = nullptr;
-    if (getifaddrs(&interfaces) != 0) return false;
-    bool reachable = false;
-    for (const ifaddrs* entry = interfaces; entry; entry = entry->ifa_next) {
-        reachable = reachable || ((entry->ifa_flags & IFF_RUNNING) && !(entry->ifa_flags & IFF_LOOPBACK));
+bool HasDefaultRoute(const std::filesystem::path& table, bool ipv6) {
+    constexpr unsigned kRouteUp = 0x1;
+    // The kernel lists a reject route for the unreachable rest of the IPv6 space; it leads nowhere.
+    constexpr unsigned kRouteReject = 0x200;
+    std::ifstream file(table);
+    std::string line;
+    if (!ipv6) std::getline(file, line);  // the names of the columns
+    while (std::getline(file, line)) {
+        std::istringstream row(line);
+        std::vector<std::string> fields;
+        for (std::string field; row >> field;) fields.push_back(field);
+        // IPv4: device, destination, gateway, flags, refs, uses, metric, mask. IPv6: destination, prefix
+        // length, source, its length, next hop, metric, refs, uses, flags, device.
+        const std::size_t destination = ipv6 ? 0 : 1, mask = ipv6 ? 1 : 7, flags = ipv6 ? 8 : 3;
+        unsigned routeFlags = 0;
+        if (fields.size() <= std::max(mask, flags) ||
+            std::from_chars(fields[flags].data(), fields[flags].data() + fields[flags].size(), routeFlags, 16)
+                    .ec != std::errc()) {
+            continue;
+        }
+        if (IsZero(fields[destination]) && IsZero(fields[mask]) && (routeFlags & kRouteUp) &&
+            !(routeFlags & kRouteReject)) {
+            return true;
+        }
     }
-    freeifaddrs(interfaces);
-    return reachable;
+    return false;
+}
+
+bool DesktopDevice::IsInternetReachable() const {
+    return !offline_ &&
+           (HasDefaultRoute("/proc/net/route", false) || HasDefaultRoute("/proc/net/ipv6_route", true));
 }
 
 std::string DesktopDevice::AppVersion() const {

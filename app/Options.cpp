@@ -24,6 +24,7 @@ const char kUsage[] = R"(usage: hueslide [OPTION]...
   --screenshot FILE     write the last frame as a PNG
   --showcase            show the renderer's test scene instead of the game
   --verbose             print the game's trace lines
+  --offline             play as if the network were gone
   --help                this text
 )";
 
@@ -79,11 +80,10 @@ ValueOption Language(std::string& target) {
 
 Result<Options> ParseOptions(const std::vector<std::string>& arguments) {
     Options options;
-    const std::map<std::string, bool*> flags = {{"--help", &options.help},
-                                                {"--headless", &options.headless},
-                                                {"--tablet", &options.tablet},
-                                                {"--showcase", &options.showcase},
-                                                {"--verbose", &options.verbose}};
+    const std::map<std::string, bool*> flags = {
+        {"--help", &options.help},       {"--headless", &options.headless},
+        {"--tablet", &options.tablet},   {"--showcase", &options.showcase},
+        {"--verbose", &options.verbose}, {"--offline", &options.offline}};
     const std::map<std::string, ValueOption> valued = {
         {"--window", Size(options.window)},
         {"--lang", Language(options.language)},

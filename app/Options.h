@@ -14,6 +14,7 @@ struct Options {
     bool tablet = false;
     bool showcase = false;
     bool verbose = false;
+    bool offline = false;
     std::optional<glm::ivec2> window;
     std::optional<int> frames;
     std::optional<int> fps;

@@ -1,3 +1,4 @@
+#include "engine/tween/TransformTweens.h"
 #include "game/root/RWButton.h"
 #include "game/scenes/Hud.h"
 #include "game/scenes/UiKit.h"
@@ -98,6 +99,41 @@ RWBoostersPopup* AddBoosterOffer(UIManager& ui, const std::string& name, const s
     return popup;
 }
 
+/// The popup's object stays active to keep checking the network; only its dimmed screen shows and hides.
+void AddNoNetworkPopup(UIManager& ui) {
+    RectTransform* holder = AddLayer(ui.transform(), "AirplaneFightPopup");
+    auto* popup = holder->gameObject()->AddComponent<AirplaneFightPopup>();
+    ui.airplaneFightPopup = popup;
+    RectTransform* screen = AddDimmedScreen(holder, "NoNetwork");
+    popup->popup = screen;
+    RectTransform* card = AddElement(screen, "Card", {0, 60}, kCardSize);
+    AddCaption(AddCardWithTitle(card, theme::kBlue), "Popup.NoNetwork", 72);
+    RectTransform* badge = AddElement(card, "Badge", kIconPlace, Vec2(280));
+    AddImage(badge, {"Sprites/circle"}, theme::kBlue);
+    AddIcon(badge, "no_network", {0, 0}, 190);
+    AddCaption(AddElement(card, "Body", {0, -90}, {720, 230}), "Popup.NoNetworkBody", 50, theme::kInk)->wrap =
+        true;
+
+    RectTransform* retry = AddMainButtonArea(card, "NoNetworkRetry");
+    // Busy for the second before the next check, so that the player sees the tap taken.
+    AddRaisedButton(retry, theme::kGreen, "", "", [target = Ref(popup)] {
+        if (!target) return;
+        target->buttonText->gameObject()->SetActive(false);
+        Image* spinner = target->loadingVisual;
+        spinner->gameObject()->SetActive(true);
+        spinner->SetEnabled(true);
+        TweenLocalSpin(spinner->transform(), {0, 0, -360}, 0.8f)
+            .SetEase(Ease::Linear)
+            .SetLoops(Tween::kForever)
+            .SetId(AirplaneFightPopup::kLoadingTweenId);
+        target->ListenToNetwork(true);
+    });
+    popup->buttonText =
+        AddCaption(AddElement(retry, "Caption", {0, 7}, retry->sizeDelta - 50.0f), "Generic.Retry", 62);
+    popup->loadingVisual = AddIcon(retry, "spinner", {0, 7}, 100);
+    popup->loadingVisual->SetEnabled(false);
+}
+
 }  // namespace
 
 void AddPopups(UIManager& ui) {
@@ -109,6 +145,7 @@ void AddPopups(UIManager& ui) {
     AddSaveMePopup(ui);
     ui.startLevelPowerupPopup = AddBoosterOffer(ui, "StartLevelPowerUp", "Popup.BoosterOfferTitle");
     ui.helpLevelPowerupPopup = AddBoosterOffer(ui, "ALittleHelpPowerUp", "Popup.LittleHelpTitle");
+    AddNoNetworkPopup(ui);
 }
 
 }  // namespace game

@@ -1,3 +1,4 @@
+#include "app/Desktop.h"
 #include "app/MixerBackend.h"
 #include "app/Options.h"
 #include "engine/audio/AudioSource.h"
@@ -29,6 +30,35 @@ TEST(CommandLine, RefusesWhatItCannotUse) {
         EXPECT_THAT(app::ParseOptions(arguments).error(), HasSubstr(message));
     EXPECT_EQ(app::ParseOptions({"--window", "300x400", "--lang", "zh-tw"})->windowSize(),
               glm::ivec2(300, 400));
+}
+
+TEST_F(Program, TheNetworkIsThereWhenTheSystemHasADefaultRouteUnlessOfflineIsAsked) {
+    constexpr char kHeader[] =
+        "Iface\tDestination\tGateway\tFlags\tRefCnt\tUse\tMetric\tMask\tMTU\tWindow\tIRTT\n";
+    constexpr char kLocal[] = "eth0\t000200C0\t00000000\t0001\t0\t0\t0\t00FFFFFF\t0\t0\t0\n";
+    constexpr char kV6Reject[] =
+        "00000000000000000000000000000000 00 00000000000000000000000000000000 00 "
+        "00000000000000000000000000000000 ffffffff 00000001 00000000 00200200 lo\n";
+    const std::tuple<std::string, bool, bool> cases[] = {
+        {Concat(kHeader, kLocal, "eth0\t00000000\t010200C0\t0003\t0\t0\t0\t00000000\t0\t0\t0\n"), false,
+         true},
+        {Concat(kHeader, kLocal), false, false},
+        {Concat(kHeader, "wlan0\t00000000\t010200C0\t0002\t0\t0\t0\t00000000\t0\t0\t0\n"), false, false},
+        {Concat(kHeader, "eth0\t00000000\tzz\n", "garbage\n"), false, false},
+        {kV6Reject, true, false},
+        {Concat(kV6Reject,
+                "00000000000000000000000000000000 00 00000000000000000000000000000000 00 "
+                "fd000000000000000000000000000001 00000400 00000003 00000000 00000003 eth0\n"),
+         true, true},
+        {"", false, false},
+    };
+    for (const auto& [table, ipv6, reachable] : cases) {
+        temp.Write("route", table);
+        EXPECT_EQ(app::HasDefaultRoute(temp.path() / "route", ipv6), reachable) << table;
+    }
+    EXPECT_FALSE(app::HasDefaultRoute(temp.path() / "missing", false));
+    EXPECT_FALSE(app::DesktopDevice("", true).IsInternetReachable());
+    EXPECT_TRUE(app::ParseOptions({"--offline"})->offline);
 }
 
 TEST_F(Program, ExitCodesTellBadArgumentsFromBadAssets) {

@@ -83,17 +83,12 @@ TEST_F(AdWaits, InterstitialsSpareNewPlayersAndTheFirstPack) {
 }
 
 TEST_F(AdWaits, WithoutAnInterstitialTheRequestStillGoesOut) {
-    struct PopupSpy : AirplaneFightPopup {
-        void ShowPopup() override { shown = true; }
-        bool shown = false;
-    };
     Prefs::SetInt("LastLevelFinished", 11);
     ads.outcome = Outcome::NotReady;
     Play(kOneMoveBoard);
-    auto* popup = ui().gameObject()->AddComponent<PopupSpy>();
-    ui().airplaneFightPopup = popup;
+    ASSERT_FALSE(ui().airplaneFightPopup->IsShown());
     EXPECT_FALSE(StartInterstitial().IsRunning());
-    EXPECT_TRUE(popup->shown);
+    EXPECT_TRUE(ui().airplaneFightPopup->IsShown());
     EXPECT_EQ(Prefs::GetInt("NeedNetworkCheck"), 1);
     EXPECT_EQ(Prefs::GetInt("PTT_FSD"), 1);
 }
