@@ -5,7 +5,9 @@
 #include "game/scenes/LivesWidgets.h"
 #include "game/scenes/MapScene.h"
 #include "game/scenes/UiKit.h"
+#include "game/screens/LevelPackButtonsMenu.h"
 #include "game/screens/UnlockMissionPopup.h"
+#include "game/screens/UnlockPackPopup.h"
 
 namespace game {
 namespace {
@@ -41,6 +43,30 @@ Popup* AddMenuPopup(Transform* canvas, std::string name, const std::string& icon
     return popup;
 }
 
+/// The offer of a level pack for coins, which the pack list opens.
+UnlockPackPopup* AddUnlockPackPopup(Transform* canvas) {
+    RectTransform* screen = AddDimmedScreen(canvas, "UnlockPackPopup");
+    auto* popup = screen->gameObject()->AddComponent<UnlockPackPopup>();
+    popup->background = screen->gameObject()->GetComponent<Image>();
+    RectTransform* card = AddElement(screen, "Card", {0, 60}, kCardSize);
+    popup->popup = card;
+    AddCaption(AddCardWithTitle(card, theme::kPurple), "Generic.Unlock", 72);
+    AddIcon(card, "padlock", {0, 220}, 220, theme::kPurple);
+    popup->text = AddText(AddElement(card, "Body", {0, -40}, {720, 240}), "", 56, theme::kInk);
+    popup->text->wrap = true;
+    popup->notEnoughCurrencyText = Outlined(AddCaption(AddElement(card, "NotEnough", {0, -205}, {760, 80}),
+                                                       "Popup.NotEnoughCoins", 52, theme::kRed));
+    popup->notEnoughCurrencyText->gameObject()->SetActive(false);
+    popup->okButton = AddElement(card, "UnlockPackOk", {0, -350}, {560, 170});
+    AddRaisedButton(popup->okButton, theme::kGreen, "coin", "Generic.Unlock",
+                    Calls(popup, &UnlockPackPopup::OnClickOk));
+    AddRaisedButton(AddElement(card, "UnlockPackClose", {-30, -30}, {120, 120}, anchor::kTopRight),
+                    theme::kRed, "close", "", [target = Ref(popup)] {
+                        if (target) target->Hide(true);
+                    });
+    return popup;
+}
+
 }  // namespace
 
 UnlockMissionPopup* AddUnlockMissionPopup(Transform* canvas) {
@@ -53,6 +79,7 @@ void AddMenuPopups(MainMenu& menu, Transform* canvas) {
     menu.unlockMissionPopup = AddUnlockMissionPopup(canvas);
     menu.moreLivesPopup = AddMoreLivesPopup(canvas);
     menu.leaderboard->enterYourNamePopup = AddEnterYourNamePopup(canvas);
+    if (menu.levelPacksMenu) menu.levelPacksMenu->unlockPackPopup = AddUnlockPackPopup(canvas);
     // The cube shooter is not in the game yet: its announcement takes this place when it comes.
     menu.unlockCubeShooter =
         AddLayer(canvas, "CubeShooterUnlockPopup")->gameObject()->AddComponent<CubeShooterUnlockPopup>();
