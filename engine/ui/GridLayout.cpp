@@ -28,13 +28,15 @@ void GridLayout::Arrange() {
 
     const int columns = ColumnCount(cellCount);
     const Vec2 pitch = cellSize + spacing;
-    const Vec2 block = pitch * Vec2(columns, DivideRoundingUp(cellCount, columns)) - spacing;
+    const int rows = DivideRoundingUp(cellCount, columns);
+    const Vec2 block = pitch * Vec2(columns, rows) - spacing;
     const Vec2 firstCell = -block * childAlignment + Vec2(0, block.y - cellSize.y);
     int index = 0;
     for (Transform* child : transform()->children()) {
         if (!TakesCell(child)) continue;
         RectTransform* cell = child->AsRect();
-        const Vec2 corner = firstCell + pitch * Vec2(index % columns, -(index / columns));
+        const int row = startAtBottom ? rows - 1 - index / columns : index / columns;
+        const Vec2 corner = firstCell + pitch * Vec2(index % columns, -row);
         cell->Place(childAlignment, corner + cellSize * cell->pivot, cellSize);
         ++index;
     }

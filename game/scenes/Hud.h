@@ -23,5 +23,7 @@ void AddLives(UIManager& ui);
 void AddWinScreen(UIManager& ui);
 void AddGameOverScreen(UIManager& ui);
 void AddPopups(UIManager& ui);
+/// The older level map, hidden; only the controller's map set-up shows it.
+void AddOlderMapMenu(UIManager& ui);
 
 }  // namespace game

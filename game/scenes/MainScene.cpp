@@ -64,6 +64,7 @@ void BuildMainScene(const std::shared_ptr<GameSettings>& settings) {
     AddGameOverScreen(ui);
     AddCounters(ui);
     AddLives(ui);
+    AddOlderMapMenu(ui);
     AddPopups(ui);
     AddSkinPopups(ui);
     AddRewardAnimator(ui.transform(), ui.inGameToBank->transform()->AsRect());

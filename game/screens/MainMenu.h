@@ -70,6 +70,8 @@ public:
     void GainCoinsAnim(int amount);
     void StartAnimCoins() { GainCoinsAnim(kCoinsOfTheButton); }
     void CompleteAnimCoin(Transform* coin);
+    /// The zone's music every ten levels while zones are on, else the ambient music; the older map's too.
+    static void StartMusic();
 
     static constexpr int kPages = 5;
     static constexpr int kMapPage = 2;
@@ -86,7 +88,6 @@ private:
     void InitPopups();
     void ShowBank();
     void ShowOneTimeAnnouncements();
-    void StartMusic();
     /// Lays the pages and the tabs out again for the screen's shape.
     void FitScreen();
     Sequence DelayedScrolltoScreen();
