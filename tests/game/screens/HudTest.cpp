@@ -60,6 +60,42 @@ TEST_F(Hud, TheSwipeArrowPointsTheFirstBoardsWayOnlyBeforeTheLevelBeforeBoosters
     EXPECT_EQ(shown(), "");
 }
 
+TEST_F(Hud, TheDifficultyLabelNamesTheBandOfTheBoardAndPopsInEvenWhenEmpty) {
+    const std::string words[] = {"Easy",        "Easy", "Easy", "Easy", "Challenging", "Challenging",
+                                 "Challenging", "Hard", "Hard", "Hard", "Hard"};
+    config.DifficultyUIConfig.IsEnabled = true;
+    Play(kOneMoveBoard);
+    LevelDifficultyUI& label = *ui().m_LevelDifficulty;
+    const Transform* scaled = label.m_DifficultyText->transform();
+    for (int difficulty = 0; difficulty <= 10; ++difficulty) {
+        board().lvlDifficulty = difficulty;
+        label.Init();
+        EXPECT_EQ(label.m_DifficultyText->text, words[difficulty]) << difficulty;
+        const Color style = difficulty <= 3   ? label.EasyColor
+                            : difficulty <= 6 ? label.MediumColor
+                                              : label.HardColor;
+        EXPECT_EQ(label.m_DifficultyText->color, style) << difficulty;
+    }
+    StepSeconds(0.3f);
+    EXPECT_NEAR(scaled->localScale.x, 1.3f, 0.05f);
+    StepSeconds(0.4f);
+    EXPECT_EQ(scaled->localScale, Vec3(1));
+
+    Play({kOneMoveBoard}, true);
+    LevelDifficultyUI& bossLabel = *ui().m_LevelDifficulty;
+    board().lvlDifficulty = 8;
+    bossLabel.Init();
+    EXPECT_EQ(bossLabel.m_DifficultyText->text, "") << "a boss level";
+    EXPECT_EQ(bossLabel.m_DifficultyText->color, bossLabel.HardColor);
+    EXPECT_EQ(bossLabel.m_DifficultyText->transform()->localScale, Vec3(0)) << "and it pops in all the same";
+
+    config.DifficultyUIConfig.IsEnabled = false;
+    Play(kOneMoveBoard);
+    EXPECT_EQ(ui().m_LevelDifficulty->m_DifficultyText->text, "");
+    EXPECT_EQ(ui().m_LevelDifficulty->m_DifficultyText->transform()->localScale, Vec3(1))
+        << "nor does it pop";
+}
+
 TEST_F(Hud, AddedMovesCountUpAndNeverShowBelowZero) {
     Play(kOneMoveBoard);
     manager().moveCount = 22;

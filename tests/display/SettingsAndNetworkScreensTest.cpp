@@ -1,0 +1,61 @@
+#include "engine/assets/Resources.h"
+#include "game/scenes/Theme.h"
+#include "game/screens/AirplaneFightPopup.h"
+#include "game/screens/MainMenu.h"
+#include "game/screens/MainMenuScroll.h"
+#include "game/screens/SettingsMenu.h"
+#include "tests/display/DisplayTest.h"
+
+namespace test {
+namespace {
+
+/// The shipped configuration, drawn by the real renderer.
+class SettingsAndNetworkScreens : public DisplayTest {
+protected:
+    void SetUp() override {
+        DisplayTest::SetUp();
+        config = *Resources::Load<DebugRemoteConfigData>("RemoteConfig");
+    }
+    float CoverageOf(const Transform* element, Color color) const {
+        return Coverage(picture, ScreenRectOf(element), color);
+    }
+};
+
+TEST_F(SettingsAndNetworkScreens, TheSettingsPageShowsEachSwitchAsItStands) {
+    Prefs::SetInt("LastLevelFinished", 3);
+    Prefs::SetInt("HasHaptic", 0);
+    Prefs::SetInt("HasMusic", 1);
+    Prefs::SetInt("HasSFX", 1);
+    RemoteConfigLoader::Use(config);
+    LoadScene("MapMenu");
+    MainMenu& menu = *root().mainMenu;
+    menu.scroll->ScrollToScreen(4);
+    StepSeconds(1.5f);
+    Shoot("settings-page");
+
+    const SettingsMenu& page = *menu.settings;
+    EXPECT_GT(CoverageOf(page.music->backgroundYes->transform(), theme::kGreen), 0.4f) << "music on";
+    EXPECT_GT(CoverageOf(page.sfx->backgroundYes->transform(), theme::kGreen), 0.4f) << "sound on";
+    EXPECT_GT(CoverageOf(page.haptics->backgroundNo->transform(), theme::kLocked), 0.4f) << "haptics off";
+    EXPECT_GT(CoverageOf(page.haptics->knob->transform(), kWhite), 0.5f);
+    EXPECT_GT(CoverageOf(page.textVersion->transform(), theme::kSoftInk), 0.01f) << "the version line";
+    EXPECT_GT(CoverageOf(GameObject::Find("PrivacyButton")->transform()->Find("bg"), theme::kBlue), 0.4f);
+}
+
+TEST_F(SettingsAndNetworkScreens, TheNoNetworkPopupCoversTheBoard) {
+    Prefs::SetInt("LastLevelFinished", 12);
+    Prefs::SetInt("TutoBoosterShown", 1);
+    device.reachable = false;
+    LoadMain();
+    StepSeconds(2);
+    ASSERT_TRUE(ui().airplaneFightPopup->IsShown());
+    Shoot("no-network");
+
+    const Transform* card = ui().airplaneFightPopup->popup->Find("Card");
+    EXPECT_GT(CoverageOf(card->Find("Badge"), theme::kBlue), 0.4f);
+    EXPECT_GT(CoverageOf(card->Find("NoNetworkRetry/bg"), theme::kGreen), 0.4f);
+    EXPECT_GT(CoverageOf(card->Find("Body"), theme::kInk), 0.02f) << "its explanation";
+}
+
+}  // namespace
+}  // namespace test
