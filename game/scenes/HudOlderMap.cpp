@@ -10,7 +10,7 @@ namespace game {
 namespace {
 
 /// A row of the map; the view shows five.
-constexpr float kRowHeight = 300;
+constexpr float kRowHeight = 280;
 constexpr float kNodeSize = 210;
 constexpr Color kLockedFace = Color::Rgb(0xC3C6DD);
 constexpr Color kTrack = Color::Rgb(0xFFFFFF, 0.4f);
@@ -53,7 +53,7 @@ GameObject* BuildNode(Transform* parent) {
 }
 
 MissionButton* AddMission(MapMenu& map, Transform* panel) {
-    RectTransform* element = AddElement(panel, "MissionButton", {170, 420}, Vec2(220), {0, 0});
+    RectTransform* element = AddElement(panel, "MissionButton", {170, 480}, Vec2(220), {0, 0});
     auto* mission = element->gameObject()->AddComponent<MissionButton>();
     const auto disc = [&](std::string name, Color color) {
         RectTransform* face = AddLayer(element, std::move(name));
@@ -67,6 +67,9 @@ MissionButton* AddMission(MapMenu& map, Transform* panel) {
     mission->iconVideo = AddIcon(element, "video", {70, 70}, 70);
     mission->timerText = Outlined(AddText(AddElement(element, "Timer", {0, -60}, {220, 90}), "", 34));
     mission->timerText->wrap = true;
+    // Holds the words before the time, which the timer line repeats.
+    mission->textBase = AddText(AddElement(element, "TimerPrefix", {0, 0}, {10, 10}), "", 10);
+    mission->textBase->gameObject()->SetActive(false);
     Outlined(AddCaption(AddElement(element, "Caption", {0, -140}, {300, 60}), "Menu.Mission", 44));
     AddButton(element, &map, Calls(&map, &MapMenu::Mission));
     return mission;
@@ -80,9 +83,9 @@ void AddOlderMapMenu(UIManager& ui) {
     auto* map = panel->gameObject()->AddComponent<MapMenu>();
     ui.mapMenu = panel->gameObject();
     ui.menuMap = map;
-    Outlined(AddCaption(AddElement(panel, "Title", {0, -150}, {800, 120}, anchor::kTop), "Menu.Map", 80));
+    Outlined(AddCaption(AddElement(panel, "Title", {0, -75}, {800, 100}, anchor::kTop), "Menu.Map", 72));
 
-    RectTransform* view = AddElement(panel, "SagaMap", {0, 60}, {1080, 5 * kRowHeight});
+    RectTransform* view = AddElement(panel, "SagaMap", {0, 110}, {1080, 5 * kRowHeight});
     auto* scroll = view->gameObject()->AddComponent<ScrollRect>();
     map->sagamap = view;
 
@@ -102,7 +105,7 @@ void AddOlderMapMenu(UIManager& ui) {
     map->mapItemPrefab = BuildNode;
 
     map->missionButton = AddMission(*map, panel);
-    AddRaisedButton(AddElement(panel, "MapPlayButton", {0, 200}, {560, 170}, anchor::kBottom), theme::kGreen,
+    AddRaisedButton(AddElement(panel, "MapPlayButton", {0, 150}, {560, 170}, anchor::kBottom), theme::kGreen,
                     "play", "Generic.Play", Calls(map, &MapMenu::PressPlayButton));
     panel->gameObject()->SetActive(false);
 }
