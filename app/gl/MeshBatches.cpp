@@ -11,7 +11,8 @@ MeshInstanceData DataOf(const Mat4& matrix, const Material* material) {
     const bool isGradient = material->shading == Material::Shading::Gradient;
     data.color = material->GetColor(isGradient ? "_Color_1" : "_Color");
     data.color2 = material->GetColor("_Color_2");
-    data.surface = {material->GetFloat("_Smoothness"), material->GetFloat("_Emission")};
+    data.surface = {material->GetFloat("_Smoothness"), material->GetFloat("_Emission"),
+                    material->GetFloat("_Smoothness_1")};
     return data;
 }
 

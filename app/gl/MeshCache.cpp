@@ -21,7 +21,7 @@ void DeclareInstanceAttributes(std::size_t offset) {
     }
     DeclareAttribute(location++, 4, kStride, offset + offsetof(MeshInstanceData, color));
     DeclareAttribute(location++, 4, kStride, offset + offsetof(MeshInstanceData, color2));
-    DeclareAttribute(location++, 2, kStride, offset + offsetof(MeshInstanceData, surface));
+    DeclareAttribute(location++, 3, kStride, offset + offsetof(MeshInstanceData, surface));
 }
 
 }  // namespace

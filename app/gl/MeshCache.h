@@ -16,7 +16,8 @@ struct MeshInstanceData {
     glm::mat3 normalMatrix;
     Color color;
     Color color2;
-    Vec2 surface;
+    /// The material's "_Smoothness", "_Emission" and "_Smoothness_1" (how far a dissolve has gone).
+    Vec3 surface;
 };
 
 /// A mesh on the GPU, drawn a part and many copies at a time: position at location 0, normal at 1, texture

@@ -1,5 +1,6 @@
 #include "app/gl/MeshPrograms.h"
 
+#include "app/gl/DissolveShader.h"
 #include "app/gl/MeshShaders.h"
 #include "app/gl/ShadowMap.h"
 
@@ -12,6 +13,11 @@ constexpr int kFirstUnlit = 4;
 
 Program Build(int variant, bool withShadows) {
     const bool isLit = variant < kFirstUnlit;
+    if (variant == MeshPrograms::kDissolve) {
+        const std::string defines =
+            withShadows ? "#define DISSOLVE\n" : "#define DISSOLVE\n#define UNSHADOWED\n";
+        return {defines + shaders::kMeshVertex, defines + shaders::kMeshCommon + shaders::kDissolve};
+    }
     const bool isBackdrop = variant >= MeshPrograms::kBackdrop;
     const int features = isLit ? variant : variant - kFirstUnlit;
     std::string defines;
@@ -32,6 +38,8 @@ int MeshPrograms::VariantOf(const Material& material) {
             return picture + (material.GetFloat("_Smoothness") > 0 ? kGlint : 0);
         case Material::Shading::Unlit:
             return kFirstUnlit + picture;
+        case Material::Shading::Dissolve:
+            return kDissolve;
         case Material::Shading::Gradient:
             break;
     }

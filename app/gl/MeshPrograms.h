@@ -26,11 +26,12 @@ struct MeshView {
 /// The mesh shaders in every variant, each built the first time it is asked for.
 class MeshPrograms {
 public:
-    /// Lit with or without a picture and a glint, unlit with or without a picture, and a gradient
-    /// backdrop with and without the shadows on it.
-    static constexpr int kVariants = 8;
+    /// Lit with or without a picture and a glint, unlit with or without a picture, a gradient backdrop with
+    /// and without the shadows on it, and a lit surface dissolving.
+    static constexpr int kVariants = 9;
     static constexpr int kBackdrop = 6;
     static constexpr int kBackdropOutOfShadow = 7;
+    static constexpr int kDissolve = 8;
 
     /// Without `withShadows` the shaders look up no shadow at all, for drawings in which none falls.
     explicit MeshPrograms(bool withShadows = true) : withShadows_(withShadows) {}

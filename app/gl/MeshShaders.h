@@ -5,8 +5,8 @@ namespace app::shaders {
 // Meshes are drawn instanced: what each copy brings of its own (its place and its material's values)
 // comes as per-instance attributes, laid out by `MeshInstanceData`. The fragment shaders come in variants,
 // chosen by the defines PICTURE (a texture to read), GLINT (a specular highlight), SUNLIT (shadows on a
-// backdrop) and UNSHADOWED (no shadows at all), so that a surface pays only for what it shows; on a
-// software renderer every fragment's instruction counts.
+// backdrop), DISSOLVE (a surface partly eaten away) and UNSHADOWED (no shadows at all), so that a surface
+// pays only for what it shows; on a software renderer every fragment's instruction counts.
 
 inline constexpr char kMeshVertex[] = R"(
 layout(location = 0) in vec3 position;
@@ -16,7 +16,7 @@ layout(location = 3) in mat4 model;
 layout(location = 7) in mat3 normalMatrix;
 layout(location = 10) in vec4 instanceColor;
 layout(location = 11) in vec4 instanceColor2;
-layout(location = 12) in vec2 instanceSurface;
+layout(location = 12) in vec3 instanceSurface;
 uniform mat4 viewProjection, worldToShadow;
 uniform vec3 cameraPosition, toLight;
 uniform vec4 lightColor, ambientColor;
@@ -26,6 +26,10 @@ flat out vec4 tint, tint2;
 #ifdef GLINT
 out vec3 normal, halfway;
 flat out float smoothness;
+#endif
+#ifdef DISSOLVE
+out vec3 local;
+flat out float dissolve;
 #endif
 void main() {
     vec3 world = (model * vec4(position, 1)).xyz;
@@ -41,6 +45,10 @@ void main() {
     // The camera is far off, so the half-way vector hardly turns across a mesh.
     halfway = normalize(toLight + normalize(cameraPosition - world));
     smoothness = instanceSurface.x;
+#endif
+#ifdef DISSOLVE
+    local = position;
+    dissolve = instanceSurface.z;
 #endif
     uv = vertexUv;
     tint = vec4(instanceColor.rgb * instanceColor.a, instanceColor.a);

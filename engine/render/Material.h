@@ -18,10 +18,11 @@ using MaterialPtr = std::shared_ptr<Material>;
 
 /// How a surface looks. `Lit` and `Unlit` read the colour "_Color" (translucent below alpha 1) and the
 /// texture; `Lit` also the floats "_Smoothness" and "_Emission". `Gradient` runs from "_Color_1" at the top
-/// of the view to "_Color_2" at its bottom.
+/// of the view to "_Color_2" at its bottom. `Dissolve` is `Lit` eaten away from the top down as its float
+/// "_Smoothness_1" rises from -1 (whole) to 2.2 (gone); what is gone shows as a faint hatching.
 class Material : public Object {
 public:
-    enum class Shading { Lit, Unlit, Gradient };
+    enum class Shading { Lit, Unlit, Gradient, Dissolve };
 
     Shading shading = Shading::Lit;
     /// The asset path of a picture, or empty.
