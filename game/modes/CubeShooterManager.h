@@ -1,23 +1,125 @@
 #pragma once
 
+#include <deque>
+#include <memory>
 #include <vector>
 
 #include "engine/core/RunState.h"
+#include "engine/render/Animator.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/modes/CubeShooterData.h"
+#include "game/rules/ShooterPace.h"
 
 namespace game {
 
-/// What a level and the main menu ask of the cube shooter, which is not in the game yet and so never
-/// unlocks.
-class CubeShooterManager {
-public:
-    static void SaveLastLevelColors(const std::vector<engine::MaterialPtr>&) {}
-    static bool IsUnlocked(int /*offset*/) { return false; }
-};
+class CubeShooterElement;
+class CubeShooterPatternHandler;
 
-struct CubeShooterSave {
-    static inline bool TutorialShown = false;
-    static inline const engine::RunState::Reset runScoped_ = engine::RunState::Keep(TutorialShown);
+/// The cube shooter's scene: while a finger is down the cubes collected on the boards leave one by one
+/// and fly into the blocks of the storey being filled; each full storey raises the tower by 5 units, and
+/// storeys pay stars. Two variants, chosen by the remote configuration: one cube fills a block, or
+/// `CubeNeededPerElement` do, thrown first and then flying to the nearest block that needs them.
+class CubeShooterManager : public Component {
+public:
+    /// The cube count that fills the map button's gauge.
+    static constexpr int CubeForEnding = 300;
+    /// The colours of the cubes of the last level built in this run.
+    static inline std::vector<Color> LastLevelColors;
+    static inline const RunState::Reset runScoped_ = RunState::Keep(LastLevelColors);
+
+    /// The scene's manager: the one found last, else the first among the loaded objects.
+    static CubeShooterManager* Instance();
+    /// Whether enough games have been played (`offset` more than the unlock level): games counted by the
+    /// services in pack mode, levels finished otherwise.
+    static bool IsUnlocked(int offset);
+    static void SaveLastLevelColors(const std::vector<MaterialPtr>& mats);
+    /// One star of a storey's or a block's pay has landed, also after the scene has gone.
+    static void StarLanded();
+
+    /// After each completed storey, once the next pattern is built.
+    Event<> OnPatternChanged;
+    /// 2 s after the last cube left.
+    Event<> OnSpendingDone;
+    /// With a cube skin's index, when the bank has passed its threshold during the visit.
+    Event<int> OnNewSkinUnlocked;
+    /// After the player put on a skin from the shooter's popup.
+    Event<> OnSkinChangedEvent;
+
+    // Authored with the scene.
+    std::shared_ptr<CubeShooterData> Data;
+    /// The shot cube; it has a `CubeShooterElement`.
+    Prefab CubeElement;
+    /// One block; it has a `CubeShooterDestination`.
+    Prefab CubeDestination;
+    /// The frame that stands round each storey.
+    Prefab StoreyFrame;
+    /// The launch point, which holds the idle cubes.
+    Ref<Transform> StartPosition;
+    /// Where the storey being filled stands; it rises 5 units per storey.
+    Ref<Transform> TargetPosition;
+    Ref<engine::Camera> Camera;
+    /// The launch pad, pumped at each shot.
+    Ref<Animator> Launcher;
+    int PooledCube = 25;
+    /// The longest gap between two shots, set from the cubes brought.
+    float TimeBetweenCube = 0.2f;
+    float TimeForFirstCube = 2;
+    /// Corners of the box the filling variant throws cubes into, about `TargetPosition`.
+    Vec3 MinTarget{0};
+    Vec3 MaxTarget{0};
+    int CubeNeededPerElement = 20;
+    Ref<ParticleSystem> PatternDoneFX;
+    /// The solid look of each colour.
+    std::vector<MaterialPtr> DefaultColors;
+
+    bool IsFillingVersion = false;
+    /// A star has landed since the last skin check.
+    bool ShowNewSkinPopup = false;
+    std::vector<int> PossibleColorIndexes;
+    /// 500 cubes or more: quicker shots and flights.
+    bool FastVersion = false;
+
+    void OnPatternFilled();
+    void AddStar();
+    bool IsCurrentPattern(const CubeShooterPatternHandler* handler) const;
+    void TryToShowNewSkin();
+    /// The player put on another skin: the blocks to come and the shot cubes take it.
+    void OnSkinChanged();
+    void LeaveScene();
+    void PoolBack(CubeShooterElement* element);
+    void CubeMovementDone(CubeShooterElement* element);
+    /// 5 units per completed storey.
+    float GetCurrentHeight() const;
+    /// Shot cubes waiting on the launcher.
+    std::size_t IdleCubes() const { return _cubes.size(); }
+    CubeShooterPatternHandler* currentPattern() const { return _currentPattern; }
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+private:
+    void Wake();
+    void SetupPossibleColors();
+    void Shoot();
+    CubeShooterPatternHandler* AddStorey(const char* name, float raise);
+    void PayStorey();
+    void RaiseTower(int completed);
+
+    ShotClock _nextCubeTimer;
+    float _leaveTimer = 0;
+    std::deque<Ref<CubeShooterElement>> _cubes;
+    Ref<CubeShooterPatternHandler> _currentPattern, _previousPattern, _nextPattern, _bottomPattern,
+        _toDeletePattern;
+    int _starsAtBeginning = 0;
+    /// Without two patterns there is no tower to build.
+    bool playable_ = false;
+
+    /// A `Ref`, which lapses with its scene.
+    static inline Ref<CubeShooterManager> _instance;
 };
 
 }  // namespace game

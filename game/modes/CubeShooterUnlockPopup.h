@@ -4,11 +4,12 @@
 
 namespace game {
 
-/// Announces the cube shooter on the map. No scene has its contents yet.
+/// The map's announcement of the cube shooter, shown until the player first opens it from here.
 class CubeShooterUnlockPopup : public Component {
 public:
-    virtual void Init() { gameObject()->SetActive(false); }
-    virtual void Show() { gameObject()->SetActive(true); }
+    void Init();
+    void Show();
+    void OnBuildClicked();
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/board/LevelManager.h"
 #include "game/meta/LivesManager.h"
+#include "game/scenes/BoardPalettes.h"
 #include "game/scenes/BoosterProps.h"
 #include "game/scenes/Hud.h"
 #include "game/scenes/MetaUi.h"
@@ -10,14 +11,6 @@
 
 namespace game {
 namespace {
-
-constexpr Palette kZonePalettes[] = {
-    {0xFF5672, 0x3584FF, 0xFFCB2E, 0x2FD49A},
-    {0xFF8A2B, 0x8655F0, 0x35D3E8, 0xF0428F},
-    {0xE8453C, 0x2F6FE4, 0x9BDC3C, 0xFF9FD2},
-    {0xB44CF0, 0x13B89C, 0xFFD23F, 0xFF6B4A},
-};
-constexpr Palette kBossPalette = {0xFF2E63, 0x12C9E8, 0xFFD60A, 0x8A4DFF};
 
 constexpr std::pair<std::uint32_t, std::uint32_t> kZoneBackgrounds[] = {
     {0x6F7BF7, 0x8FD8F5}, {0x1FA7B8, 0xA5EBC8}, {0xEE6F92, 0xFFD0A1},

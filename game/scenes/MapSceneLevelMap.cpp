@@ -1,6 +1,7 @@
 #include "engine/tween/VisualTweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/modes/CubeShooterButton.h"
 #include "game/modes/SagaMapEventButton.h"
 #include "game/modes/SagaMapEventManager.h"
 #include "game/modes/SagaMapEventUI.h"
@@ -212,6 +213,24 @@ MissionButton* AddMissionButton(SagaMapMenu& map, RectTransform* page) {
     return mission;
 }
 
+/// The way into the cube shooter, above the mission: a tower in a ring that fills with the cubes brought.
+void AddCubeShooterButton(RectTransform* page) {
+    RectTransform* element =
+        AtKitScale(AddElement(page, "CubeShooterButton", {190, kTabBarHeight + 730}, {220, 220}, {0, 0}));
+    auto* button = element->gameObject()->AddComponent<CubeShooterButton>();
+    AddImage(AddLayer(element, "Base"), {"Sprites/node"}, theme::kOrange);
+    AddIcon(element, "ring", {0, 0}, 236, theme::kInk.WithAlpha(0.35f));
+    button->ToFill = AddIcon(element, "ring", {0, 0}, 236, theme::kGold);
+    button->ToFill->fillMethod = FillMethod::Radial360;
+    button->ToFill->fillOrigin = FillOrigin::Top;
+    AddIcon(element, "tower", {0, 16}, 120);
+    RectTransform* count = AddElement(element, "Count", {0, -104}, {170, 70});
+    AddRounded(count, 35, theme::kInk);
+    button->QtyText = AddText(count, "", 46);
+    button->Icon = {"Sprites/cubes"};
+    AddButton(element, button, Calls(button, &CubeShooterButton::OnClicked));
+}
+
 }  // namespace
 
 void AddLevelMapPage(MainMenu& menu, RectTransform* page) {
@@ -263,6 +282,7 @@ void AddLevelMapPage(MainMenu& menu, RectTransform* page) {
     AddEventButton(page);
     AddPaintButton(AtKitScale(AddElement(page, "PaintButton", {130, -420}, Vec2(190), anchor::kTopLeft)),
                    false);
+    AddCubeShooterButton(page);
 }
 
 }  // namespace game

@@ -67,6 +67,23 @@ UnlockPackPopup* AddUnlockPackPopup(Transform* canvas) {
     return popup;
 }
 
+/// Shown without an animation, and left only for the tower.
+CubeShooterUnlockPopup* AddCubeShooterUnlockPopup(Transform* canvas) {
+    RectTransform* screen = AddDimmedScreen(canvas, "CubeShooterUnlockPopup");
+    // Awake and active while the menu is built, which hides it in its `Init`.
+    screen->gameObject()->SetActive(true);
+    auto* popup = screen->gameObject()->AddComponent<CubeShooterUnlockPopup>();
+    RectTransform* card = AddElement(screen, "Card", {0, 60}, kCardSize);
+    AddCaption(AddCardWithTitle(card, theme::kOrange), "CubeShooter.NewTitle", 72);
+    AddIcon(card, "rays", {0, 190}, 560, theme::kGold.WithAlpha(0.35f));
+    AddIcon(card, "tower", {0, 190}, 280, theme::kOrange);
+    RectTransform* body = AddElement(card, "Body", {0, -110}, {720, 230});
+    AddCaption(body, "CubeShooter.NewBody", 50, theme::kInk)->wrap = true;
+    AddRaisedButton(AddElement(card, "CubeShooterBuild", {0, -350}, {560, 170}), theme::kGreen, "",
+                    "CubeShooter.Build", Calls(popup, &CubeShooterUnlockPopup::OnBuildClicked));
+    return popup;
+}
+
 }  // namespace
 
 UnlockMissionPopup* AddUnlockMissionPopup(Transform* canvas) {
@@ -80,9 +97,7 @@ void AddMenuPopups(MainMenu& menu, Transform* canvas) {
     menu.moreLivesPopup = AddMoreLivesPopup(canvas);
     menu.leaderboard->enterYourNamePopup = AddEnterYourNamePopup(canvas);
     if (menu.levelPacksMenu) menu.levelPacksMenu->unlockPackPopup = AddUnlockPackPopup(canvas);
-    // The cube shooter is not in the game yet: its announcement takes this place when it comes.
-    menu.unlockCubeShooter =
-        AddLayer(canvas, "CubeShooterUnlockPopup")->gameObject()->AddComponent<CubeShooterUnlockPopup>();
+    menu.unlockCubeShooter = AddCubeShooterUnlockPopup(canvas);
 
     // It lets taps through: the scene is ready under it, and a player who knows where Play is need not wait.
     menu.overlayFade = AddImage(AddLayer(canvas, "OverlayFade"), {}, kOpeningCover);

@@ -27,4 +27,8 @@ Prefab ChestRoomPanel();
 /// Sparks of gold and white light, the chest room's and its keys'.
 ParticleSystem* AddGoldSparkles(Transform* parent, std::string name);
 
+class CubeShooterNewSkinPopup;
+/// The cube shooter's new-skin popup, over the rest of `canvas`.
+CubeShooterNewSkinPopup* AddCubeShooterSkinPopup(Transform* canvas);
+
 }  // namespace game

@@ -11,7 +11,7 @@ ZoneColor MakeZone(const Palette& palette) {
         const Color color = Color::Rgb(rgb);
         zone.listColors.push_back(color);
         zone.listSecondaryColors.push_back(Lerp(color, kBlack, 0.35f));
-        zone.listMats.push_back(Material::Lit(color, 0.6f));
+        zone.listMats.push_back(Material::Lit(color, kCubeSmoothness));
         zone.listMatsFX.push_back(Material::Unlit(color));
     }
     return zone;

@@ -3,13 +3,11 @@
 #include <array>
 
 #include "game/board/LevelManager.h"
+#include "game/scenes/BoardPalettes.h"
 
 namespace game {
 
 // What the two play scenes have in common.
-
-/// Four colours by `CubeType`, as 0xRRGGBB.
-using Palette = std::array<std::uint32_t, kBoardColorCount>;
 
 ZoneColor MakeZone(const Palette& palette);
 void AddController();

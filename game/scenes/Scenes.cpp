@@ -3,6 +3,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/RunState.h"
 #include "engine/core/SceneManager.h"
+#include "game/modes/CubeShooterData.h"
 #include "game/root/SceneNames.h"
 
 namespace game {
@@ -16,6 +17,8 @@ std::shared_ptr<GameSettings> PrepareRun(const LaunchOptions& options) {
     SceneManager::Register(scenes::kMain, [=] { BuildMainScene(settings); });
     SceneManager::Register(scenes::kMapMenu, [=] { BuildMapScene(settings); });
     SceneManager::Register(scenes::kMainSwipe, [=] { BuildMainSwipeScene(settings); });
+    const auto patterns = std::make_shared<CubeShooterData>();
+    SceneManager::Register(scenes::kCubeShooter, [=] { BuildCubeShooterScene(settings, patterns); });
     return settings;
 }
 

@@ -22,5 +22,9 @@ void AddSaveProblemNotice();
 void BuildMainScene(const std::shared_ptr<GameSettings>& settings);
 void BuildMapScene(const std::shared_ptr<GameSettings>& settings);
 void BuildMainSwipeScene(const std::shared_ptr<GameSettings>& settings);
+struct CubeShooterData;
+/// `patterns` is read the first time the scene is built, once for the run.
+void BuildCubeShooterScene(const std::shared_ptr<GameSettings>& settings,
+                           const std::shared_ptr<CubeShooterData>& patterns);
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "game/meta/ChestRoomAdapter.h"
 #include "game/meta/InGameSkinUnlockPopup.h"
 #include "game/meta/PopupNewBoard.h"
+#include "game/modes/CubeShooterNewSkinPopup.h"
 #include "game/root/Rotate.h"
 #include "game/scenes/MetaUi.h"
 #include "game/scenes/UiKit.h"
@@ -47,19 +48,24 @@ GameObject* AddTextButton(RectTransform* card, std::string name, const std::stri
     return element->gameObject();
 }
 
-void AddCubeSkinPopup(UIManager& ui) {
-    auto [popup, card] = AddSkinPopup<InGameSkinUnlockPopup>(ui.transform(), "InGameSkinUnlockPopup",
-                                                             theme::kPurple, "Skin.NewSkin");
-    popup->PopupParent = popup->transform();
-    popup->Popup = card;
-
+/// The turning skin in the card; returns where the skin goes.
+Transform* AddSkinView(RectTransform* card) {
     RectTransform* view = AddElement(card, "SkinView", kPicturePlace, {620, 520});
     view->gameObject()->AddComponent<ModelView>();
     Transform* lean = GameObject::Create("Lean", view)->transform();
     lean->localRotation = Euler(kLean);
     lean->localScale = Vec3(kSkinSize);
-    popup->SkinGrp = GameObject::Create("SkinGrp", lean)->transform();
-    popup->SkinGrp->gameObject()->AddComponent<Rotate>()->eulerAngles = {0, kTurnPerSecond, 0};
+    Transform* group = GameObject::Create("SkinGrp", lean)->transform();
+    group->gameObject()->AddComponent<Rotate>()->eulerAngles = {0, kTurnPerSecond, 0};
+    return group;
+}
+
+void AddCubeSkinPopup(UIManager& ui) {
+    auto [popup, card] = AddSkinPopup<InGameSkinUnlockPopup>(ui.transform(), "InGameSkinUnlockPopup",
+                                                             theme::kPurple, "Skin.NewSkin");
+    popup->PopupParent = popup->transform();
+    popup->Popup = card;
+    popup->SkinGrp = AddSkinView(card);
     popup->SkinName = AddSkinName(card);
 
     popup->EquipButton =
@@ -103,6 +109,29 @@ void AddBoardSkinPopup(UIManager& ui) {
 void AddSkinPopups(UIManager& ui) {
     AddCubeSkinPopup(ui);
     AddBoardSkinPopup(ui);
+}
+
+CubeShooterNewSkinPopup* AddCubeShooterSkinPopup(Transform* canvas) {
+    auto [popup, card] = AddSkinPopup<CubeShooterNewSkinPopup>(canvas, "CubeShooterNewSkinPopup",
+                                                               theme::kPurple, "Skin.NewSkin");
+    popup->Popup = card;
+    popup->SkinGrp = AddSkinView(card);
+    popup->SkinName = AddSkinName(card);
+    popup->EquipButton =
+        AddRaisedButton(AddElement(card, "EquipButton", kMainButtonPlace, kMainButton), theme::kGreen, "",
+                        "Equip", Calls(popup, &CubeShooterNewSkinPopup::OnEquipClicked))
+            ->gameObject();
+    RectTransform* video = AddElement(card, "RVEquipButton", kMainButtonPlace, kMainButton);
+    AddVideoButton(video, theme::kGreen, "", Calls(popup, &CubeShooterNewSkinPopup::OnRVEquipClicked));
+    popup->EquipText = AddText(AddCaptionArea(video), "", 62);
+    popup->RVEquipButton = video->gameObject();
+    popup->OkButton =
+        AddTextButton(card, "SkinOkButton", "Generic.Ok", Calls(popup, &CubeShooterNewSkinPopup::Hide));
+    popup->NoThanksButton = AddTextButton(card, "SkinNoThanksButton", "Generic.NoThanks",
+                                          Calls(popup, &CubeShooterNewSkinPopup::Hide));
+    // Awake, it listens for the skins the visit earns, then hides itself.
+    popup->gameObject()->SetActive(true);
+    return popup;
 }
 
 }  // namespace game

@@ -13,6 +13,7 @@
 #include "game/meta/SkinMenu.h"
 #include "game/modes/CalmoraScreen.h"
 #include "game/modes/CubeShooterManager.h"
+#include "game/modes/CubeShooterSave.h"
 #include "game/modes/CubeShooterUnlockPopup.h"
 #include "game/modes/InfiniteRVScreen.h"
 #include "game/modes/SwipeMissionStart.h"
@@ -174,7 +175,7 @@ void MainMenu::ShowOneTimeAnnouncements() {
         // Stored even when the map events keep the popup from showing: they announce the mission themselves.
         if (unlockMissionPopup) unlockMissionPopup->Show("", true);
         Prefs::SetInt(kPopupNewMissionShowed, 1);
-    } else if (CubeShooterManager::IsUnlocked(0) && !CubeShooterSave::TutorialShown &&
+    } else if (CubeShooterManager::IsUnlocked(0) && !CubeShooterSave::TutorialShown() &&
                Config::CubeShooterConfig.IsEnabled && unlockCubeShooter) {
         unlockCubeShooter->Show();
     }

@@ -2,6 +2,7 @@
 #include "game/modes/CalmoraButton.h"
 #include "game/modes/CalmoraSave.h"
 #include "game/modes/CalmoraScreen.h"
+#include "game/modes/CubeShooterButton.h"
 #include "game/modes/CubeShooterManager.h"
 #include "game/modes/InfiniteRVScreen.h"
 #include "game/modes/SagaMapEventButton.h"
@@ -49,7 +50,8 @@ TEST_F(RunScopedState, ARelaunchPutsEveryStaticThatOutlivesAScenesBackAsALaunchH
     CheatsManager::_initialized = true;
 #endif
     BoardSkinGenerator::m_BoardSkinElements.emplace_back(GameObject::Create("Piece"));
-    CubeShooterSave::TutorialShown = true;
+    CubeShooterManager::LastLevelColors = {kWhite};
+    CubeShooterButton::_firstSession = false;
     Leaderboard::Shipped()->currentPlayerRank = 42;
 
     int heard = 0;
@@ -86,7 +88,8 @@ TEST_F(RunScopedState, ARelaunchPutsEveryStaticThatOutlivesAScenesBackAsALaunchH
     EXPECT_FALSE(CheatsManager::_initialized);
 #endif
     EXPECT_THAT(BoardSkinGenerator::m_BoardSkinElements, IsEmpty());
-    EXPECT_FALSE(CubeShooterSave::TutorialShown);
+    EXPECT_THAT(CubeShooterManager::LastLevelColors, IsEmpty());
+    EXPECT_TRUE(CubeShooterButton::_firstSession);
     EXPECT_EQ(Leaderboard::Shipped()->currentPlayerRank, 0);
 
     R::OnGameEnd.Invoke(true);
