@@ -8,6 +8,7 @@
 #include "bench/ChildProcess.h"
 #include "engine/assets/Resources.h"
 #include "engine/platform/Screen.h"
+#include "game/root/RemoteConfigLoader.h"
 #include "tests/support/HeadlessGame.h"
 
 // Run under an X server with a screen of at least 1080 x 1920, and name the bare program in
@@ -90,6 +91,25 @@ void MainSceneFrame(benchmark::State& state) {
     DrawFrames(state, game);
 }
 BENCHMARK(MainSceneFrame)
+    ->ArgsProduct({{540, 1080}, {0, 4}})
+    ->ArgNames({"width", "msaa"})
+    ->Iterations(60)
+    ->Unit(benchmark::kMillisecond);
+
+/// The cube shooter's tower with 600 cubes to spend, the finger down: a shot every frame, the cubes in the
+/// air and the blocks dissolving as they fill.
+void CubeShooterFrame(benchmark::State& state) {
+    HeadlessGame game;
+    game.config = *Resources::Load<DebugRemoteConfigData>("RemoteConfig");
+    Prefs::SetInt("LastLevelFinished", 29);
+    Prefs::SetInt("CubesCollected", 600);
+    RemoteConfigLoader::Use(game.config);
+    game.LoadScene("CubeShooter");
+    game.Press(Screen::size() / 2.0f);
+    game.StepSeconds(3);
+    DrawFrames(state, game);
+}
+BENCHMARK(CubeShooterFrame)
     ->ArgsProduct({{540, 1080}, {0, 4}})
     ->ArgNames({"width", "msaa"})
     ->Iterations(60)

@@ -1,0 +1,117 @@
+#include "engine/ui/Text.h"
+#include "game/modes/CubeShooterEnding.h"
+#include "tests/game/modes/CubeShooterTest.h"
+
+namespace test {
+namespace {
+
+using testing::AllOf;
+using testing::Ge;
+using testing::Le;
+
+class CubeShooterPlay : public CubeShooterTest {
+protected:
+    static CubeShooterEnding& ending() { return *FindObjectOfType<CubeShooterEnding>(); }
+    static bool EndingShown() { return ending().Root->activeInHierarchy(); }
+    /// The stars of the bank once every one in the air has landed.
+    int BankWhenSettled() {
+        StepSeconds(4);
+        return root().m_Bank;
+    }
+    static int Filled() {
+        int sum = 0;
+        for (const int progress : Progress()) sum += progress;
+        return sum;
+    }
+};
+
+TEST_F(CubeShooterPlay, ThePlainTowerSpendsEveryCubeAndPaysEveryFourthStoreyThenShowsItsHeight) {
+    Prefs::SetInt("Bank", 0);
+    Enter(120, false);
+    EXPECT_FALSE(EndingShown());
+    ShootAll();
+    EXPECT_FALSE(EndingShown()) << "not before two seconds after the last cube";
+    EXPECT_TRUE(StepUntil(EndingShown));
+    const int completed = CubeShooterSave::PatternsCompleted();
+    ASSERT_GE(completed, 4) << "120 cubes, one a block";
+    const int paid = completed / 4;
+    EXPECT_THAT(BankWhenSettled(), AllOf(Ge(10 * paid), Le(19 * paid)));
+    EXPECT_EQ(ending().Text->text, Concat(50 * completed, "m!"));
+    const int percent = static_cast<int>(ending().PercentCurve.Evaluate(50.0f * completed));
+    EXPECT_EQ(ending().PercentText->text, Concat(percent, "%"));
+    EXPECT_EQ(Cubes(), 0);
+}
+
+TEST_F(CubeShooterPlay, AFilledStoreyPaysEachBlockOneToThreeStarsAndTenForTheStorey) {
+    Prefs::SetInt("Bank", 0);
+    Enter(0, true);
+    const int blocks = std::ssize(storey().destinations());
+    // Exactly the cubes the first storey takes: every one finds a block that still needs it.
+    Prefs::SetInt("CubesCollected", blocks * shooter().CubeNeededPerElement);
+    LoadScene("CubeShooter");
+    ShootAll();
+    EXPECT_TRUE(StepUntil(EndingShown));
+    EXPECT_EQ(CubeShooterSave::PatternsCompleted(), 1);
+    EXPECT_EQ(CubeShooterSave::PreviousPatternID(), 0);
+    EXPECT_EQ(CubeShooterSave::CurrentPatternID(), 1);
+    EXPECT_THAT(BankWhenSettled(), AllOf(Ge(blocks + 10), Le(3 * blocks + 10)));
+    EXPECT_EQ(ending().Text->text, "50m!");
+    EXPECT_EQ(Filled(), 0) << "the new storey is empty";
+}
+
+TEST_F(CubeShooterPlay, ARestartInTheMiddleOfAStoreyKeepsEveryBlocksFill) {
+    storeFile = temp.path() / "prefs.sqlite";
+    Prefs::Open(storeFile);
+    Enter(45, true);
+    ShootAll();
+    StepSeconds(3);
+    const std::vector<int> progress = Progress();
+    EXPECT_EQ(Filled(), 45);
+    EXPECT_EQ(CubeShooterSave::PatternsCompleted(), 0);
+
+    // As a killed game would: nothing more reaches the store.
+    Relaunch();
+    Enter(0, true);
+    EXPECT_EQ(Progress(), progress);
+    EXPECT_EQ(CubeShooterSave::CurrentPatternID(), 0);
+    EXPECT_EQ(CubeShooterSave::NextPatternID(), 1);
+    // Entering with no cube: nothing is shot and the panel stays away.
+    Press(Screen::size() / 2.0f);
+    StepSeconds(5);
+    Release();
+    EXPECT_EQ(Progress(), progress);
+    EXPECT_FALSE(EndingShown());
+}
+
+TEST_F(CubeShooterPlay, PatternIdsStoredBeyondTheListAreBroughtBackIntoIt) {
+    Prefs::SetInt("CSPatternCompleted", 3);
+    Prefs::SetInt("CSPreviousPattern", -4);
+    Prefs::SetInt("CSCurrentPattern", 999);
+    Prefs::SetInt("CSNextPattern", 1);
+    Prefs::SetInt("CSCurrentL0B0Color", 500);
+    Enter(10, true);
+    TakeError("CSPreviousPattern is -4");
+    TakeError("CSCurrentPattern is 999");
+    TakeError("CSCurrentL0B0Color is 500");
+    EXPECT_EQ(CubeShooterSave::PreviousPatternID(), 0);
+    EXPECT_GT(CubeShooterSave::CurrentPatternID(), 0);
+    EXPECT_EQ(CubeShooterSave::NextPatternID(), 1);
+    ShootAll();
+    StepSeconds(3);
+    EXPECT_EQ(Filled(), 10);
+}
+
+TEST_F(CubeShooterPlay, LeavingShowsAnInterstitialOnlyFromALevelPastTheUnlock) {
+    for (const auto& [finished, withAd] : {std::pair{12, false}, {13, true}}) {
+        adRequests.clear();
+        Prefs::SetInt("LastLevelFinished", finished);
+        Enter(5, false);
+        shooter().LeaveScene();
+        Step(2);
+        EXPECT_EQ(scene(), "MapMenu") << finished;
+        EXPECT_EQ(std::ranges::count(adRequests, "CubeShooterDone"), withAd ? 1 : 0) << finished;
+    }
+}
+
+}  // namespace
+}  // namespace test
