@@ -79,9 +79,11 @@ void AddHint(Transform* canvas) {
 }
 
 void AddRefill(Transform* canvas, RectTransform* destination) {
-    RectTransform* holder = AddElement(canvas, "Refill", {-215, 520}, kRefillSize, {1, 0});
+    // Below the end panel, clear of its Home button, and above the hint.
+    RectTransform* holder = AddElement(canvas, "Refill", {-215, 400}, kRefillSize, {1, 0});
     auto* refill = holder->gameObject()->AddComponent<CubeShooterRVButton>();
-    RectTransform* root = AddLayer(holder, "RefillRoot");
+    // Sized, not stretched: the video button lays its icon and caption out by its own size.
+    RectTransform* root = AddElement(holder, "RefillRoot", {0, 0}, kRefillSize);
     refill->Root = root->gameObject();
     refill->Destination = destination;
     refill->Sprite = {"Sprites/cubes"};
