@@ -36,17 +36,22 @@ void CubeShooterData::Init() {
         if (!listed) return;
         References = listed->References;
     }
+    Result<std::vector<CubeShooterPattern>> read = Read(References);
+    if (!read) return Log::Error("Cube shooter patterns: ", read.error());
+    Patterns = std::move(*read);
+}
+
+Result<std::vector<CubeShooterPattern>> CubeShooterData::Read(const std::vector<std::string>& references) {
     std::vector<CubeShooterPattern> read;
-    for (const std::string& reference : References) {
+    for (const std::string& reference : references) {
         Result<CubeShooterPattern> pattern = ReadPattern(reference);
-        if (!pattern) return Log::Error("Cube shooter patterns: ", pattern.error());
+        if (!pattern) return Failure{pattern.error()};
         read.push_back(std::move(*pattern));
     }
     if (std::ssize(read) < kFewestPatterns) {
-        return Log::Error("Cube shooter patterns: ", References.size(), " listed; the tower needs at least ",
-                          kFewestPatterns);
+        return Failure{Concat(references.size(), " listed; the tower needs at least ", kFewestPatterns)};
     }
-    Patterns = std::move(read);
+    return read;
 }
 
 int CubeShooterData::GetRandomAdaptedPatternID(int currentPatternID) const {

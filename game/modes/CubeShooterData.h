@@ -31,6 +31,8 @@ struct CubeShooterData {
     void Init();
     /// Fewer than two patterns make no tower.
     bool IsUsable() const { return std::ssize(Patterns) >= kFewestPatterns; }
+    /// The patterns of the pictures, or what keeps the list from making a tower, naming the file.
+    static Result<std::vector<CubeShooterPattern>> Read(const std::vector<std::string>& references);
     /// A random pattern whose bottom row shares a column with the top row of the current one, else 0.
     int GetRandomAdaptedPatternID(int currentPatternID) const;
 };

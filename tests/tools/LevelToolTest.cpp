@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/Bitmap.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Random.h"
 #include "tests/support/GameTest.h"
@@ -163,6 +164,29 @@ TEST_F(LevelTool, TheThreeStarCountIsTheFewestMovesWithASpareFromFourAndAnotherF
     const std::pair<int, int> cases[] = {{1, 1}, {3, 3}, {4, 5}, {8, 9}, {9, 11}, {20, 22}};
     for (const auto& [fewest, threeStar] : cases)
         EXPECT_EQ(tools::ThreeStarMovesFor(fewest), threeStar) << fewest;
+}
+
+TEST_F(LevelTool, CheckFindsTowerPatternsThatCannotBuildATower) {
+    std::ostringstream report;
+    EXPECT_EQ(tools::CheckSettings(report), 0) << report.str();
+    const auto list = [&](const std::string& second) {
+        temp.Write("CubeShooter/Patterns.json",
+                   Concat(R"({"References": ["CubeShooter/Patterns/Columns", "CubeShooter/Patterns/)", second,
+                          R"("]})"));
+        report.str("");
+        return tools::CheckSettings(report);
+    };
+    temp.Write("CubeShooter/Patterns/Torn.png", "not a picture");
+    EXPECT_EQ(list("Torn"), 1);
+    EXPECT_THAT(report.str(), HasSubstr("Torn.png"));
+    const Bitmap wide{12, 5, std::vector<std::uint8_t>(12 * 5 * 4, 255)};
+    ASSERT_TRUE(wide.WritePng(temp.path() / "CubeShooter/Patterns/Wide.png"));
+    EXPECT_EQ(list("Wide"), 1);
+    EXPECT_THAT(report.str(), HasSubstr("Wide.png: is 12 x 5 pixels"));
+    const Bitmap dark{10, 5, std::vector<std::uint8_t>(10 * 5 * 4, 0)};
+    ASSERT_TRUE(dark.WritePng(temp.path() / "CubeShooter/Patterns/Dark.png"));
+    EXPECT_EQ(list("Dark"), 1);
+    EXPECT_THAT(report.str(), HasSubstr("Dark.png: has no block"));
 }
 
 TEST_F(LevelTool, CheckTextsFindsMissingKeysAndLanguages) {

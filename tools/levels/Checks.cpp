@@ -6,6 +6,7 @@
 #include "engine/assets/ModelAsset.h"
 #include "engine/assets/Resources.h"
 #include "game/meta/ChestRoomSettings.h"
+#include "game/modes/CubeShooterData.h"
 #include "game/root/FeatureModels.h"
 #include "game/root/GameSettings.h"
 #include "game/root/Languages.h"
@@ -129,6 +130,11 @@ int CheckSettings(std::ostream& out) {
         const std::string fault = ChestRoomFault(room->keysMax, room->chestsMax, models::kChestSpots,
                                                  room->defaultRewards.size(), true);
         if (!fault.empty()) findings.Fault(chestRoomFile.string(), ": ", fault);
+    }
+    const fs::path patternsFile = Resources::Locate(CubeShooterData::kAssetPath, ".json");
+    if (const Result<CubeShooterData> shooter = findings.Read<CubeShooterData>(patternsFile)) {
+        const auto patterns = CubeShooterData::Read(shooter->References);
+        if (!patterns) findings.Fault(patternsFile.string(), ": ", patterns.error());
     }
     const Result<GameSettings> settings =
         findings.Read<GameSettings>(Resources::Locate(GameSettings::kAssetPath, ".json"));
