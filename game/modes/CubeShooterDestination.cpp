@@ -2,7 +2,6 @@
 
 #include "engine/core/Random.h"
 #include "engine/tween/TransformTweens.h"
-#include "game/meta/OldGenericRewardAnimator.h"
 #include "game/modes/CubeShooterManager.h"
 #include "game/modes/CubeShooterSave.h"
 #include "game/root/HapticManager.h"
@@ -21,8 +20,6 @@ constexpr float kPunchSeconds = 0.5f;
 constexpr int kPunchVibrato = 10;
 constexpr int kFewestStars = 1;
 constexpr int kMostStars = 3;
-constexpr Vec2 kStarIconSize{100, 100};
-constexpr float kStarCircle = 200;
 /// Skins whose face is on their top, turned to show it to the tower's camera; the first two also lose
 /// their decorations, which would stand out sideways.
 constexpr int kTurnedAndBare[] = {3, 8};
@@ -157,16 +154,10 @@ void CubeShooterDestination::Fill(float fraction) {
 }
 
 void CubeShooterDestination::PayStars() {
-    const int stars = Random::Range(kFewestStars, kMostStars + 1);
-    OldGenericRewardAnimator* animator = OldGenericRewardAnimator::Instance();
-    if (!animator) {
-        for (int i = 0; i < stars; ++i) Manager().AddStar();
-        return;
-    }
-    if (const Camera* camera = Camera::main())
-        animator->SetDefaultOriginPosition({Vec2(camera->WorldToScreenPoint(transform()->position())), 0});
-    animator->AnimateCurrency(stars, stars, nullptr, nullptr, kStarIconSize, false, true,
-                              CubeShooterManager::StarLanded, nullptr, 0, nullptr, kStarCircle);
+    const Camera* camera = Camera::main();
+    const std::optional<Vec2> from =
+        camera ? std::optional(Vec2(camera->WorldToScreenPoint(transform()->position()))) : std::nullopt;
+    CubeShooterManager::FlyStars(Random::Range(kFewestStars, kMostStars + 1), from);
 }
 
 }  // namespace game

@@ -250,15 +250,20 @@ void CubeShooterManager::OnPatternFilled() {
 void CubeShooterManager::PayStorey() {
     if (PatternDoneFX) PatternDoneFX->Play();
     if (SoundManager::get) SoundManager::get->PlayCompletedPatternSound();
-    const int stars = IsFillingVersion ? kFillingStoreyStars
-                                       : Random::Range(kFewestPlainStoreyStars, kMostPlainStoreyStars + 1);
+    FlyStars(IsFillingVersion ? kFillingStoreyStars
+                              : Random::Range(kFewestPlainStoreyStars, kMostPlainStoreyStars + 1),
+             std::nullopt);
+}
+
+void CubeShooterManager::FlyStars(int stars, std::optional<Vec2> from) {
     OldGenericRewardAnimator* animator = OldGenericRewardAnimator::Instance();
     if (!animator) {
         for (int i = 0; i < stars; ++i) StarLanded();
         return;
     }
-    animator->AnimateCurrency(stars, stars, animator->transform()->AsRect(), nullptr, kStarIconSize, false,
-                              true, StarLanded, nullptr, 0, nullptr, kStarCircle);
+    if (from) animator->SetDefaultOriginPosition({*from, 0});
+    animator->AnimateCurrency(stars, stars, from ? nullptr : animator->transform()->AsRect(), nullptr,
+                              kStarIconSize, false, true, StarLanded, nullptr, 0, nullptr, kStarCircle);
 }
 
 void CubeShooterManager::RaiseTower(int completed) {

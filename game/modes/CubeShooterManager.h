@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/RunState.h"
@@ -37,6 +38,9 @@ public:
     static void SaveLastLevelColors(const std::vector<MaterialPtr>& mats);
     /// One star of a storey's or a block's pay has landed, also after the scene has gone.
     static void StarLanded();
+    /// Stars fly to the bank from the reward animator's own place, or from the screen point `from`; each
+    /// counts as it lands.
+    static void FlyStars(int stars, std::optional<Vec2> from);
 
     /// After each completed storey, once the next pattern is built.
     Event<> OnPatternChanged;

@@ -60,27 +60,33 @@ Transform* AddSkinView(RectTransform* card) {
     return group;
 }
 
-void AddCubeSkinPopup(UIManager& ui) {
-    auto [popup, card] = AddSkinPopup<InGameSkinUnlockPopup>(ui.transform(), "InGameSkinUnlockPopup",
-                                                             theme::kPurple, "Skin.NewSkin");
-    popup->PopupParent = popup->transform();
+/// A new cube skin's card: the skin turning, its name, and the buttons to put it on, at once or after a
+/// video, or to leave it (`close`).
+template <class Popup>
+Popup* AddCubeSkinCard(Transform* canvas, std::string name, void (Popup::*close)()) {
+    auto [popup, card] = AddSkinPopup<Popup>(canvas, std::move(name), theme::kPurple, "Skin.NewSkin");
     popup->Popup = card;
     popup->SkinGrp = AddSkinView(card);
     popup->SkinName = AddSkinName(card);
 
-    popup->EquipButton =
-        AddRaisedButton(AddElement(card, "EquipButton", kMainButtonPlace, kMainButton), theme::kGreen, "",
-                        "Equip", Calls(popup, &InGameSkinUnlockPopup::OnEquipClicked))
-            ->gameObject();
+    popup->EquipButton = AddRaisedButton(AddElement(card, "EquipButton", kMainButtonPlace, kMainButton),
+                                         theme::kGreen, "", "Equip", Calls(popup, &Popup::OnEquipClicked))
+                             ->gameObject();
     RectTransform* video = AddElement(card, "RVEquipButton", kMainButtonPlace, kMainButton);
-    AddVideoButton(video, theme::kGreen, "", Calls(popup, &InGameSkinUnlockPopup::OnRVEquipClicked));
+    AddVideoButton(video, theme::kGreen, "", Calls(popup, &Popup::OnRVEquipClicked));
     // Its caption changes with the shop's flags, so no translator keeps it.
     popup->EquipText = AddText(AddCaptionArea(video), "", 62);
     popup->RVEquipButton = video->gameObject();
-    popup->OkButton =
-        AddTextButton(card, "SkinOkButton", "Generic.Ok", Calls(popup, &InGameSkinUnlockPopup::OnOkClicked));
-    popup->NoThanksButton = AddTextButton(card, "SkinNoThanksButton", "Generic.NoThanks",
-                                          Calls(popup, &InGameSkinUnlockPopup::OnOkClicked));
+    popup->OkButton = AddTextButton(card, "SkinOkButton", "Generic.Ok", Calls(popup, close));
+    popup->NoThanksButton =
+        AddTextButton(card, "SkinNoThanksButton", "Generic.NoThanks", Calls(popup, close));
+    return popup;
+}
+
+void AddCubeSkinPopup(UIManager& ui) {
+    auto* popup =
+        AddCubeSkinCard(ui.transform(), "InGameSkinUnlockPopup", &InGameSkinUnlockPopup::OnOkClicked);
+    popup->PopupParent = popup->transform();
     ui.InGameSkinUnlockPopup = popup;
 }
 
@@ -112,23 +118,7 @@ void AddSkinPopups(UIManager& ui) {
 }
 
 CubeShooterNewSkinPopup* AddCubeShooterSkinPopup(Transform* canvas) {
-    auto [popup, card] = AddSkinPopup<CubeShooterNewSkinPopup>(canvas, "CubeShooterNewSkinPopup",
-                                                               theme::kPurple, "Skin.NewSkin");
-    popup->Popup = card;
-    popup->SkinGrp = AddSkinView(card);
-    popup->SkinName = AddSkinName(card);
-    popup->EquipButton =
-        AddRaisedButton(AddElement(card, "EquipButton", kMainButtonPlace, kMainButton), theme::kGreen, "",
-                        "Equip", Calls(popup, &CubeShooterNewSkinPopup::OnEquipClicked))
-            ->gameObject();
-    RectTransform* video = AddElement(card, "RVEquipButton", kMainButtonPlace, kMainButton);
-    AddVideoButton(video, theme::kGreen, "", Calls(popup, &CubeShooterNewSkinPopup::OnRVEquipClicked));
-    popup->EquipText = AddText(AddCaptionArea(video), "", 62);
-    popup->RVEquipButton = video->gameObject();
-    popup->OkButton =
-        AddTextButton(card, "SkinOkButton", "Generic.Ok", Calls(popup, &CubeShooterNewSkinPopup::Hide));
-    popup->NoThanksButton = AddTextButton(card, "SkinNoThanksButton", "Generic.NoThanks",
-                                          Calls(popup, &CubeShooterNewSkinPopup::Hide));
+    auto* popup = AddCubeSkinCard(canvas, "CubeShooterNewSkinPopup", &CubeShooterNewSkinPopup::Hide);
     // Awake, it listens for the skins the visit earns, then hides itself.
     popup->gameObject()->SetActive(true);
     return popup;

@@ -1,5 +1,7 @@
 #include "engine/ui/Text.h"
 #include "game/modes/CubeShooterEnding.h"
+#include "game/modes/CubeShooterNewSkinPopup.h"
+#include "game/modes/CubeShooterRVButton.h"
 #include "tests/game/modes/CubeShooterTest.h"
 
 namespace test {
@@ -111,6 +113,51 @@ TEST_F(CubeShooterPlay, LeavingShowsAnInterstitialOnlyFromALevelPastTheUnlock) {
         EXPECT_EQ(scene(), "MapMenu") << finished;
         EXPECT_EQ(std::ranges::count(adRequests, "CubeShooterDone"), withAd ? 1 : 0) << finished;
     }
+}
+
+TEST_F(CubeShooterPlay, AWatchedRefillBringsAHundredCubesAndTheButtonWaitsForSeventyFiveAgain) {
+    Enter(76, false);
+    auto& refill = *FindObjectOfType<CubeShooterRVButton>();
+    EXPECT_FALSE(refill.Root->activeInHierarchy());
+    root().SetCubesCollected(75);
+    Step();
+    EXPECT_TRUE(refill.Root->activeInHierarchy());
+    refill.OnRVDone(false);
+    EXPECT_EQ(Cubes(), 75) << "a video left before its end brings nothing";
+    refill.OnRVDone(true);
+    EXPECT_EQ(Cubes(), 175);
+    EXPECT_EQ(Prefs::GetInt("CubesCollected"), 175);
+    Step();
+    EXPECT_FALSE(refill.Root->activeInHierarchy());
+}
+
+TEST_F(CubeShooterPlay, ASkinPutOnFromTheTowerDressesTheEmptyBlocksAndIsUnlockedForTheShop) {
+    config.ShopRemoteConfig.RVToUnlock = true;
+    Enter(3, true);
+    ShootAll();
+    StepSeconds(3);
+    auto& popup = *FindObjectsOfType<CubeShooterNewSkinPopup>(true).at(0);
+    popup.Show(2);
+    popup.OnEquipClicked();
+    EXPECT_FALSE(popup.gameObject()->activeSelf());
+    EXPECT_EQ(root().currentSkin, 2);
+    EXPECT_TRUE(root().IsSkinUnlocked(2));
+    EXPECT_TRUE(R::CanSelectSkinWithoutRV);
+    const auto nameOf = [&](int skin) {
+        GameObject* probe = Instantiate(settings->skins[skin].AsPrefab(), nullptr);
+        const std::string name = probe->name;
+        Destroy(probe);
+        return name;
+    };
+    ASSERT_NE(nameOf(2), nameOf(0));
+    int started = 0;
+    for (const CubeShooterDestination* block : storey().destinations()) {
+        // A block that a cube has reached keeps the skin it was started in.
+        const bool reached = block->GetProgress() > 0;
+        started += reached;
+        EXPECT_EQ(block->Skin->gameObject()->name, nameOf(reached ? 0 : 2)) << block->gameObject()->name;
+    }
+    EXPECT_GE(started, 1);
 }
 
 }  // namespace
