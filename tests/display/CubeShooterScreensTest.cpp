@@ -5,7 +5,9 @@
 #include "engine/ui/Text.h"
 #include "game/modes/CubeShooterButton.h"
 #include "game/modes/CubeShooterCheckpoint.h"
+#include "game/modes/CubeShooterDestination.h"
 #include "game/modes/CubeShooterEnding.h"
+#include "game/modes/CubeShooterHeightHandler.h"
 #include "game/modes/CubeShooterManager.h"
 #include "game/modes/CubeShooterNewSkinPopup.h"
 #include "game/modes/CubeShooterPatternHandler.h"
@@ -47,6 +49,18 @@ TEST_F(ShooterScreens, TheTowerMidGame) {
     StepSeconds(6);
     Shoot("shooter-filling");
     Release();
+    const CubeShooterManager& shooter = *CubeShooterManager::Instance();
+    int filling = 0;
+    for (const CubeShooterDestination* block : shooter.currentPattern()->destinations()) {
+        const int progress = block->GetProgress();
+        filling += progress > 0 && progress < shooter.CubeNeededPerElement;
+    }
+    EXPECT_GT(filling, 0) << "blocks part way, dissolving";
+    EXPECT_EQ(FindObjectOfType<CubeShooterHeightHandler>()->Text->text, "150m");
+    // The storey below stands solid in front of the sky.
+    const Transform* below = GameObject::Find("PrevPattern")->transform();
+    const Vec3 middle = Camera::main()->WorldToScreenPoint(below->position() + Vec3(0, 2, 0));
+    EXPECT_LT(Coverage(picture, Around(Vec2(middle), Vec2(20)), Color::Rgb(0xC9ECFF)), 0.05f);
 }
 
 TEST_F(ShooterScreens, ThePlainTowerMidGame) {
