@@ -89,7 +89,7 @@ void AddRefill(Transform* canvas, RectTransform* destination) {
     refill->Sprite = {"Sprites/cubes"};
     AddVideoButton(root, theme::kGreen, "", Calls(refill, &CubeShooterRVButton::OnClick));
     RectTransform* caption = AddCaptionArea(root);
-    AddText(caption, "+" + std::to_string(CubeShooterRVButton::kRefill), 64);
+    AddText(caption, Concat("+", CubeShooterRVButton::kRefill), 64);
     root->gameObject()->SetActive(false);
 }
 
