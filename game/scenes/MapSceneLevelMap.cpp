@@ -226,7 +226,7 @@ void AddCubeShooterButton(RectTransform* page) {
     AddIcon(element, "tower", {0, 16}, 120);
     RectTransform* count = AddElement(element, "Count", {0, -104}, {170, 70});
     AddRounded(count, 35, theme::kInk);
-    button->QtyText = AddText(count, "", 46);
+    button->QtyText = AddText(AddElement(count, "Amount", {0, 0}, {150, 64}), "", 46);
     button->Icon = {"Sprites/cubes"};
     AddButton(element, button, Calls(button, &CubeShooterButton::OnClicked));
 }

@@ -39,6 +39,8 @@ protected:
     void SetUp() override {
         DisplayTest::SetUp();
         config = *Resources::Load<DebugRemoteConfigData>("RemoteConfig");
+        // The tower builder's announcement is behind the player: from its level on it would cover the map.
+        Prefs::SetInt("CSTutorialShown", 1);
     }
     float CoverageOf(const auto& widget, Color color) {
         const auto corners = widget->gameObject()->transform()->AsRect()->GetWorldCorners();
