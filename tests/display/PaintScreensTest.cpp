@@ -20,6 +20,8 @@ protected:
         config = *Resources::Load<DebugRemoteConfigData>("RemoteConfig");
         config.CalmoraConfig.IsEnabled = true;
         clock.utc += std::chrono::hours(12);
+        // The tower builder's announcement is behind the player: from its level on it would cover the map.
+        Prefs::SetInt("CSTutorialShown", 1);
     }
     void OpenMap(int lastLevelFinished) {
         Prefs::SetInt("LastLevelFinished", lastLevelFinished);
