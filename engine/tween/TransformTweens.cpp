@@ -115,6 +115,25 @@ Tween TweenWorldSpin(Transform* transform, Vec3 degrees, float duration) {
         [=](Quat start, float t) { transform->SetRotation(Euler(degrees * t) * start); });
 }
 
+Tween TweenShakeRotation(Transform* transform, float duration, Vec3 degrees, int vibrato, float randomness) {
+    const int shakes = std::max(2, static_cast<int>(duration * vibrato));
+    std::vector<Vec3> turns(shakes + 1, Vec3(0));
+    float side = Random::Range(0, 2) == 0 ? 1.0f : -1.0f;
+    for (int i = 1; i < shakes; ++i) {
+        const float fade = 1 - static_cast<float>(i) / shakes;
+        const float reach = 1 - Random::Range(0.0f, std::clamp(randomness, 0.0f, 180.0f) / 180);
+        turns[i] = degrees * (side * reach * fade);
+        side = -side;
+    }
+    const auto shaken = [transform, turns, shakes](Quat start, float t) {
+        const auto [i, within] = Segment(t, shakes);
+        transform->localRotation = start * Euler(Lerp(turns[i], turns[i + 1], within));
+    };
+    return FromStart(
+               transform, duration, [transform] { return transform->localRotation; }, shaken)
+        .SetEase(Ease::Linear);
+}
+
 Tween TweenScale(Transform* transform, Vec3 end, float duration) {
     return Tweens::Field(transform, transform->localScale, end, duration);
 }

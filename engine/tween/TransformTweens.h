@@ -22,6 +22,9 @@ Tween TweenLocalRotation(Transform* transform, Quat end, float duration);
 Tween TweenLocalSpin(Transform* transform, Vec3 degrees, float duration);
 /// Adds Euler angles about the world's axes.
 Tween TweenWorldSpin(Transform* transform, Vec3 degrees, float duration);
+/// Turns back and forth by up to `degrees`, `vibrato` times a second, dying away; each turn falls short of
+/// the last by up to `randomness` degrees in 180.
+Tween TweenShakeRotation(Transform* transform, float duration, Vec3 degrees, int vibrato, float randomness);
 
 Tween TweenScale(Transform* transform, Vec3 end, float duration);
 Tween TweenScale(Transform* transform, float end, float duration);

@@ -5,6 +5,7 @@
 #include "game/root/R.h"
 #include "game/root/ReloadSceneSettings.h"
 #include "game/rules/LevelNumbers.h"
+#include "game/rules/PackRules.h"
 
 namespace game {
 
@@ -64,6 +65,22 @@ void LevelPacksManager::EnsureCurrentLevelExists() const {
     Log::Warning("There is no level ", levelID, " in a pack \"", packID, "\"; playing the first pack");
     packID = listPacksData.front().ID;
     levelID = 0;
+}
+
+bool LevelPacksManager::IsUnlocked(const std::string& packID) {
+    return Prefs::GetInt(keys::PackUnlocked(packID)) == 1;
+}
+
+bool LevelPacksManager::GoOnToNextPack() const {
+    std::vector<bool> bought;
+    for (const LevelPackData& pack : listPacksData) bought.push_back(IsUnlocked(pack.ID));
+    const std::optional<int> next = PackAfter(GetPackNumber(ReloadSceneSettings::currentPackID), bought);
+    if (!next) return false;
+    const LevelPackData& pack = listPacksData[*next];
+    const auto stars = dicoPackState.find(pack.ID);
+    ReloadSceneSettings::currentPackID = pack.ID;
+    ReloadSceneSettings::currentLevelID = stars == dicoPackState.end() ? 0 : FirstLevelToPlay(stars->second);
+    return true;
 }
 
 }  // namespace game

@@ -43,6 +43,12 @@ public:
 
     /// Points the current pack and level at the start of the first pack if they name none that exists.
     void EnsureCurrentLevelExists() const;
+
+    /// Whether the player has bought the pack; the first comes with the game.
+    static bool IsUnlocked(const std::string& packID);
+    /// After the last level of the current pack: points the current pack and level at the next pack bought,
+    /// at its first level not yet won. False, changing nothing, when no pack after it is bought.
+    bool GoOnToNextPack() const;
 };
 
 }  // namespace game

@@ -56,7 +56,7 @@ void LoadingScreenManager::InitPlayerPrefs() {
         {"BombHandShowed", 0},
         {keys::kTimeNextLifeShouldReturn, FormatUniversal(Platform::Current().clock.UtcNow())},
         {keys::kLivesWhenLastChecked, RemoteConfigLoader::LivesSystemConfig.maxLives},
-        {settings->levelPacks.front().ID + "Unlocked", 1},
+        {keys::PackUnlocked(settings->levelPacks.front().ID), 1},
         {"TutoPackLevel", 0},
         {keys::kTutoBoosterShown, 0},
     };

@@ -30,5 +30,9 @@ inline constexpr char kDebugFlow[] = "DebugFlow";
 inline std::string StarsForLevel(const std::string& packID, int levelIndex) {
     return "StarsForLevel-" + packID + "-" + std::to_string(levelIndex);
 }
+/// 1 once the pack is bought.
+inline std::string PackUnlocked(const std::string& packID) {
+    return packID + "Unlocked";
+}
 
 }  // namespace game::keys

@@ -1,6 +1,7 @@
 #include "game/scenes/MapScene.h"
 
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ScrollRect.h"
 #include "game/meta/CurrencyMenuUI.h"
 #include "game/meta/LivesManager.h"
 #include "game/rules/MenuRules.h"
@@ -8,6 +9,7 @@
 #include "game/scenes/PaintScene.h"
 #include "game/scenes/Scenes.h"
 #include "game/scenes/Stage.h"
+#include "game/scenes/UiKit.h"
 
 namespace game {
 namespace {
@@ -49,6 +51,35 @@ RectTransform* AddKitLayer(RectTransform* page, float bottomMargin) {
     layer->anchorMin = layer->anchorMax = layer->pivot = {0.5f, 1};
     layer->gameObject()->AddComponent<KitLayer>()->bottomMargin = bottomMargin;
     return layer;
+}
+
+RectTransform* AddPageRibbon(RectTransform* layer, float top) {
+    RectTransform* ribbon = AddElement(layer, "Title", {0, -top}, {720, 150}, anchor::kTop);
+    AddImage(ribbon, {"Sprites/button", 56}, theme::kPurple);
+    return AddElement(ribbon, "Caption", {0, 7}, {640, 110});
+}
+
+GridLayout* AddScrollingGrid(RectTransform* layer, std::string name, Vec2 topAndBottom, float margin,
+                             int columns, RectTransform*& content) {
+    const auto [top, bottom] = std::pair(topAndBottom.x, topAndBottom.y);
+    RectTransform* viewport = AddLayer(layer, std::move(name));
+    viewport->sizeDelta = {0, -(top + bottom)};
+    viewport->anchoredPosition = {0, (bottom - top) / 2};
+    // Catches drags that begin between the cells.
+    AddImage(viewport, {}, kClear)->raycastTarget = true;
+    auto* scroll = viewport->gameObject()->AddComponent<ScrollRect>();
+    content = RectTransform::Create("Content", viewport);
+    content->anchorMin = {0, 1};
+    content->anchorMax = {1, 1};
+    content->pivot = {0.5f, 1};
+    content->sizeDelta = {0, 0};
+    scroll->content = content;
+    RectTransform* cells = AddLayer(content, "Grid")->Stretch({0, margin});
+    auto* grid = cells->gameObject()->AddComponent<GridLayout>();
+    grid->constraint = GridLayout::Constraint::FixedColumnCount;
+    grid->constraintCount = columns;
+    grid->childAlignment = {0.5f, 1};
+    return grid;
 }
 
 void BuildMapScene(const std::shared_ptr<GameSettings>& settings) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/GridLayout.h"
 #include "game/screens/MainMenu.h"
 
 namespace game {
@@ -20,11 +21,25 @@ void AddMenuPopups(MainMenu& menu, Transform* canvas);
 /// The announcement of the swipe mission; the swipe scene has one too, for the first mission that a map
 /// event starts.
 UnlockMissionPopup* AddUnlockMissionPopup(Transform* canvas);
+/// The pages that take the place of the map and of page 0 while packs and coins are on. Each is laid out
+/// on a kit layer clear of the bottom `bottomMargin` units of its page.
+void AddPackListPage(MainMenu& menu, RectTransform* page, float bottomMargin);
+void AddShopPage(MainMenu& menu, RectTransform* page, float bottomMargin);
+/// The pack list's popups and the shop's, over the menu.
+void AddPackPopups(MainMenu& menu, Transform* canvas);
+void AddShopPopups(MainMenu& menu, Transform* canvas);
 
 /// Scales an element of the menu so that what it holds can be sized as on the play scenes' canvas.
 RectTransform* AtKitScale(RectTransform* element);
 /// A layer over all of `page` but its bottom `bottomMargin` units, on which a screen made for the play
 /// scenes' canvas is laid out as there.
 RectTransform* AddKitLayer(RectTransform* page, float bottomMargin);
+
+/// A page's title on a ribbon `top` units under the top of `layer`; returns the place for its caption.
+RectTransform* AddPageRibbon(RectTransform* layer, float top);
+/// A list that scrolls up and down over `layer` between `top` and `bottom`: a grid of `columns` columns on
+/// the scrolled `content`, `margin` clear of its top and bottom.
+GridLayout* AddScrollingGrid(RectTransform* layer, std::string name, Vec2 topAndBottom, float margin,
+                             int columns, RectTransform*& content);
 
 }  // namespace game

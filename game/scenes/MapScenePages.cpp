@@ -2,7 +2,6 @@
 #include "engine/ui/ScrollRect.h"
 #include "game/meta/BalanceCounters.h"
 #include "game/meta/CurrencyMenuUI.h"
-#include "game/meta/IAPShop.h"
 #include "game/meta/SkinMenu.h"
 #include "game/modes/InfiniteRVScreen.h"
 #include "game/scenes/LeaderboardPage.h"
@@ -12,6 +11,7 @@
 #include "game/scenes/PaintScene.h"
 #include "game/scenes/UiKit.h"
 #include "game/screens/LevelPackButtonsMenu.h"
+#include "game/screens/LeaderboardMenu.h"
 #include "game/screens/MainMenuScroll.h"
 #include "game/screens/MapMenuStarCounter.h"
 #include "game/screens/SagaMapMenu.h"
@@ -97,13 +97,9 @@ void AddMenuPages(MainMenu& menu, Transform* canvas) {
                          menu.settings->transform()->parent()->AsRect()};
 
     // Pages that take the place of one of the five when their feature is on.
-    menu.iapShop = AddPlaceholderPage<IAPShop>(pages, "ShopPage", "coin", "Menu.Shop");
+    AddShopPage(menu, AddPage(pages, "ShopPage"), kTabBarHeight);
     menu.InfiniteRVScreen = AddPaintTimerPage(AddPage(pages, "PaintTimerPage"));
-    menu.levelPacksMenu = AddPlaceholderPage<LevelPackButtonsMenu>(pages, "PacksPage", "map", "Menu.Map");
-    // Until the packs have their page, it plays on in the current pack.
-    AddLifeCountdownButton(AtKitScale(AddElement(menu.levelPacksMenu->transform(), "PlayPlace",
-                                                 {0, kTabBarHeight + 150}, {560, 180}, anchor::kBottom)),
-                           {0, 0}, {560, 180}, Calls(&menu, &MainMenu::StartSort));
+    AddPackListPage(menu, AddPage(pages, "PacksPage"), kTabBarHeight);
     menu.scroll = pager;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/ui/CanvasGroup.h"
 #include "game/meta/CurrencyMenuUI.h"
+#include "game/meta/IAPShop.h"
 #include "game/modes/CubeShooterUnlockPopup.h"
 #include "game/scenes/LeaderboardPage.h"
 #include "game/scenes/LivesWidgets.h"
@@ -99,8 +100,25 @@ void AddMenuPopups(MainMenu& menu, Transform* canvas) {
     if (menu.levelPacksMenu) menu.levelPacksMenu->unlockPackPopup = AddUnlockPackPopup(canvas);
     menu.unlockCubeShooter = AddCubeShooterUnlockPopup(canvas);
 
+    AddPackPopups(menu, canvas);
+    AddShopPopups(menu, canvas);
+
     // It lets taps through: the scene is ready under it, and a player who knows where Play is need not wait.
     menu.overlayFade = AddImage(AddLayer(canvas, "OverlayFade"), {}, kOpeningCover);
+}
+
+void AddPackPopups(MainMenu& menu, Transform* canvas) {
+    if (!menu.levelPacksMenu) return;
+    LevelPackButtonsMenu& list = *menu.levelPacksMenu;
+    list.notEnoughCoinsPopup = AddMenuPopup<FullscreenPopup>(
+        canvas, "NotEnoughCoinsPopup", "coin", "Menu.NotEnoughCoins", "Menu.NotEnoughCoinsBody");
+}
+
+void AddShopPopups(MainMenu& menu, Transform* canvas) {
+    if (!menu.iapShop) return;
+    menu.iapShop->tyForPurchasePopup =
+        AddMenuPopup<FullscreenPopup>(canvas, "ThankYouPopup", "gift", "Menu.Shop", IAPShop::kThankYouKey);
+    if (menu.levelPacksMenu) menu.iapShop->notEnoughCoinsPopup = menu.levelPacksMenu->notEnoughCoinsPopup;
 }
 
 }  // namespace game

@@ -52,11 +52,14 @@ void UIManager::ClickButtonNext() {
     Tweens::KillOn(movesTextWin.get());
     R::restartLevel = false;
     if (Config::LevelPack.IsEnabled) {
-        const LevelPackData& pack = R::get->levelPacksManager->GetPack(ReloadSceneSettings::currentPackID);
-        if (ReloadSceneSettings::currentLevelID + 1 >= std::ssize(pack.listSuperLevels))
-            return LeaveToHome(true);
-        ++ReloadSceneSettings::currentLevelID;
-        return ReloadScene();
+        const LevelPacksManager& packs = *R::get->levelPacksManager;
+        if (ReloadSceneSettings::currentLevelID + 1 <
+            std::ssize(packs.GetPack(ReloadSceneSettings::currentPackID).listSuperLevels)) {
+            ++ReloadSceneSettings::currentLevelID;
+            return ReloadScene();
+        }
+        // The pack is done: on to the next one bought, else to the pack list to choose or buy one.
+        return packs.GoOnToNextPack() ? ReloadScene() : LeaveToHome(true);
     }
     const bool goesOn = R::get->lastLevelFinished < kLevelsBeforeTheMap || R::get->mode == Mode::SWIPE ||
                         Config::FlowChange.IsEnabled;
