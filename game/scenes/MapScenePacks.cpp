@@ -14,6 +14,7 @@ constexpr float kListTop = 420;
 constexpr float kListBottom = 30;
 constexpr float kPackPageTop = 250;
 const Vec2 kPackSize(900, 280);
+constexpr Color kPackPagePanel = Color::Rgb(0x5257B8);
 const Vec2 kLevelSize(860, 170);
 constexpr float kBetweenRows = 36;
 constexpr float kGridMargin = 24;
@@ -74,7 +75,7 @@ GameObject* MakePackButton(Transform* parent) {
     fx->gameObject()->SetActive(false);
     button->unlockFX = fx->gameObject();
 
-    RectTransform* hand = AddElement(card, "TutoHand", {330, -70}, Vec2(150));
+    RectTransform* hand = AddElement(card, "TutoHand", {390, -90}, Vec2(150));
     AddImage(hand, {"Sprites/hand"});
     hand->gameObject()->SetActive(false);
     button->TutoHand = hand;
@@ -106,7 +107,7 @@ LevelPackMenu* AddPackMenu(RectTransform* page) {
     RectTransform* panel = AddLayer(cover, "Panel");
     panel->sizeDelta = {-60, -(kPackPageTop - 40 + kListBottom)};
     panel->anchoredPosition = {0, (kListBottom - kPackPageTop + 40) / 2};
-    AddRounded(panel, 70, theme::kGlass);
+    AddRounded(panel, 70, kPackPagePanel);
     packMenu->packName = Outlined(AddText(AddPageRibbon(cover, kPackPageTop + 40), "", 72));
     RectTransform* content = nullptr;
     packMenu->levelButtonsParent = AddList(cover, "Levels", kPackPageTop + 200, kLevelSize, content);
@@ -114,7 +115,7 @@ LevelPackMenu* AddPackMenu(RectTransform* page) {
     packMenu->gridMargins = 2 * kGridMargin;
     packMenu->levelButtonPrefab = MakeLevelButton;
     RectTransform* back =
-        AddElement(cover, "BackButton", {-400, -(kPackPageTop + 40)}, Vec2(140), anchor::kTop);
+        AddElement(cover, "BackButton", {-445, -(kPackPageTop + 40)}, Vec2(140), anchor::kTop);
     AddRaisedButton(back, theme::kBlue, "", "", Calls(packMenu, &LevelPackMenu::Hide));
     AddIcon(back, "arrow", {0, 7}, 80)->transform()->localRotation = Euler({0, 0, 180});
     return packMenu;

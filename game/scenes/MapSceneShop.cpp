@@ -12,6 +12,7 @@ constexpr float kListBottom = 30;
 const Vec2 kCardSize(480, 560);
 const Vec2 kSpacing(40, 40);
 constexpr int kColumns = 2;
+constexpr float kBetweenBoosters = 140;
 
 struct PackArt {
     const char* name;
@@ -29,10 +30,11 @@ constexpr PackArt kPacks[] = {
 };
 
 /// A booster of the pack: its picture and, when the boosters are shown, its amount.
-void AddBooster(RectTransform* card, const char* sprite, float x, Ref<Image>& icon, Ref<Text>& amount) {
-    icon = AddIcon(card, sprite, {x, 40}, 120);
+void AddBooster(RectTransform* card, const char* sprite, Vec2 at, Ref<Image>& icon, Ref<Text>& amount) {
+    icon = AddIcon(card, sprite, at + Vec2(0, 40), 120);
     icon->gameObject()->SetActive(false);
-    amount = Outlined(AddText(AddElement(card, Concat(sprite, "Amount"), {x, -40}, {140, 70}), "", 54));
+    amount =
+        Outlined(AddText(AddElement(card, Concat(sprite, "Amount"), at - Vec2(0, 40), {140, 70}), "", 54));
     amount->gameObject()->SetActive(false);
 }
 
@@ -56,15 +58,26 @@ void AddPack(Transform* grid, const PackArt& art) {
         pack->currencyAmountText =
             AddText(AddElement(card, "Coins", {60, y}, {180, 90}), "", 72, theme::kOrange);
     }
-    const float lift = art.coins > 0 ? -40 : 0;
-    AddBooster(card, "booster_bomb", -140, pack->bombIcon, pack->bombAmountText);
-    AddBooster(card, "booster_rainbow", 0, pack->colorBombIcon, pack->colorBombAmountText);
-    AddBooster(card, "booster_moves", 140, pack->moreMovesIcon, pack->moreMovesAmountText);
-    for (const Ref<Image>* icon : {&pack->bombIcon, &pack->colorBombIcon, &pack->moreMovesIcon})
-        (*icon)->transform()->AsRect()->anchoredPosition.y += lift;
-    for (const Ref<Text>* text :
-         {&pack->bombAmountText, &pack->colorBombAmountText, &pack->moreMovesAmountText})
-        (*text)->transform()->AsRect()->anchoredPosition.y += lift;
+    // Only the boosters that the pack holds, side by side in the middle of the card.
+    const float y = art.coins > 0 ? -40 : 0;
+    struct Booster {
+        int amount;
+        const char* sprite;
+        Ref<Image>* icon;
+        Ref<Text>* text;
+    };
+    const Booster boosters[] = {
+        {art.bombs, "booster_bomb", &pack->bombIcon, &pack->bombAmountText},
+        {art.colors, "booster_rainbow", &pack->colorBombIcon, &pack->colorBombAmountText},
+        {art.moves, "booster_moves", &pack->moreMovesIcon, &pack->moreMovesAmountText}};
+    const auto held =
+        static_cast<float>(std::ranges::count_if(boosters, [](const Booster& b) { return b.amount > 0; }));
+    float x = -(held - 1) / 2 * kBetweenBoosters;
+    for (const Booster& booster : boosters) {
+        if (booster.amount <= 0) continue;
+        AddBooster(card, booster.sprite, {x, y}, *booster.icon, *booster.text);
+        x += kBetweenBoosters;
+    }
 
     const Vec2 buttonPlace(0, -190), buttonSize(400, 140);
     RectTransform* coins = AddElement(card, "PayInCoins", buttonPlace, buttonSize);
