@@ -75,7 +75,7 @@ TEST_F(PackShop, BoosterPacksAreOnSaleOnlyWhenBoostersAreKeptInStock) {
     EXPECT_EQ(bombs.packNameText->text, "Bomb crate");
     EXPECT_EQ(bombs.bombAmountText->text, "x3");
     EXPECT_TRUE(IsShown(bombs.bombIcon));
-    EXPECT_FALSE(IsShown(bombs.colorBombIcon));
+    EXPECT_FALSE(bombs.colorBombIcon) << "only what the pack holds";
     EXPECT_EQ(bombs.packPriceTextCoin->text, "150");
     EXPECT_TRUE(IsShown(bombs.payInCoinsButton));
     EXPECT_FALSE(IsShown(bombs.payButton));
