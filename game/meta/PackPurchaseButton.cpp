@@ -1,6 +1,5 @@
 #include "game/meta/PackPurchaseButton.h"
 
-#include "engine/tween/TransformTweens.h"
 #include "game/boosters/PowerupManager.h"
 #include "game/meta/IAPShop.h"
 #include "game/root/FullscreenPopup.h"
@@ -17,10 +16,6 @@ namespace {
 
 using Config = RemoteConfigLoader;
 
-constexpr Vec3 kShake{0.5f, 0, 0};
-constexpr float kShakeSeconds = 0.5f;
-constexpr int kShakeVibrato = 10;
-constexpr float kShakeElasticity = 1;
 constexpr float kAfterVideoSeconds = 0.3f;
 
 void ShowAmount(const Ref<Image>& icon, const Ref<Text>& text, int amount) {
@@ -77,7 +72,7 @@ Sequence PackPurchaseButton::BuyWithVideo() {
 void PackPurchaseButton::PayWithCoins() {
     R& root = *R::get;
     if (root.currency < packCoinPrice) {
-        TweenPunchRotation(transform(), kShake, kShakeSeconds, kShakeVibrato, kShakeElasticity);
+        ShakeForTooFewCoins(transform());
         return;
     }
     root.AddCurrency(-packCoinPrice, false, 0);

@@ -51,4 +51,12 @@ Tween PopIn(Transform* transform, float duration, float from, float to) {
     return TweenScale(transform, to, duration).SetEase(Ease::OutBack);
 }
 
+Tween ShakeForTooFewCoins(Transform* button) {
+    constexpr Vec3 kDegrees{0.5f, 0, 0};
+    constexpr float kSeconds = 0.5f;
+    constexpr int kVibrato = 10;
+    constexpr float kElasticity = 1;
+    return TweenPunchRotation(button, kDegrees, kSeconds, kVibrato, kElasticity);
+}
+
 }  // namespace game

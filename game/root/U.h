@@ -34,5 +34,7 @@ void SetActive(const Component* component, bool active);
 
 /// Jumps to the scale `from` and springs to `to`.
 Tween PopIn(Transform* transform, float duration, float from = 0, float to = 1);
+/// The short shudder of a button that cannot be paid for.
+Tween ShakeForTooFewCoins(Transform* button);
 
 }  // namespace game

@@ -4,14 +4,12 @@
 #include "game/meta/CurrencyMenuUI.h"
 #include "game/root/Localization.h"
 #include "game/root/R.h"
+#include "game/root/U.h"
 #include "game/screens/MainMenu.h"
 
 namespace game {
 namespace {
 
-const Vec3 kShakeDegrees(0.5f, 0, 0);
-constexpr float kShakeSeconds = 0.5f;
-constexpr int kShakeVibrato = 10;
 constexpr float kLineSeconds = 0.2f;
 constexpr float kLineShownSeconds = 2;
 
@@ -45,7 +43,7 @@ void UnlockPackPopup::OnClickOk() {
         root.AddCurrency(-data.price, false, 0);
         return;
     }
-    TweenPunchRotation(okButton, kShakeDegrees, kShakeSeconds, kShakeVibrato, 1);
+    if (okButton) ShakeForTooFewCoins(okButton.get());
     SayNotEnough();
 }
 
