@@ -7,6 +7,7 @@
 #include "game/screens/MainMenuScroll.h"
 #include "game/screens/MapMenu.h"
 #include "game/screens/SettingsMenu.h"
+#include "game/screens/UnlockPackPopup.h"
 #include "tests/display/DisplayTest.h"
 
 namespace test {

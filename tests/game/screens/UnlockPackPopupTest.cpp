@@ -1,6 +1,7 @@
 #include "game/meta/CurrencyMenuUI.h"
 #include "game/root/Localization.h"
 #include "game/screens/LevelPackButtonsMenu.h"
+#include "game/screens/UnlockPackPopup.h"
 #include "tests/game/screens/MapSceneTest.h"
 
 namespace test {
