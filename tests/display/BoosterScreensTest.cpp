@@ -8,10 +8,6 @@
 namespace test {
 namespace {
 
-bool Resembles(Color a, Color b) {
-    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) < 0.12f;
-}
-
 /// The booster panel under the board, a booster being aimed, and the offer, for a person to look at.
 class BoosterScreens : public DisplayTest {
 protected:
@@ -27,16 +23,6 @@ protected:
     static PowerupButton& slot(int index) { return *ui().powerupPanel->listButtons[index]; }
     static Vec2 OnScreen(Transform* element) { return Vec2(element->position()); }
     Vec2 OnScreen(Vec3 world) const { return Vec2(root().mainCamera->WorldToScreenPoint(world)); }
-    /// The share of the element's pixels that have about this colour.
-    float CoverageOf(Transform* element, Color color) const {
-        const auto corners = element->AsRect()->GetWorldCorners();
-        int matching = 0, all = 0;
-        for (int y = corners[0].y; y < corners[2].y; ++y) {
-            for (int x = corners[0].x; x < corners[2].x; ++x, ++all)
-                matching += Resembles(picture.GetPixel(x, y), color);
-        }
-        return all ? static_cast<float>(matching) / all : 0;
-    }
 };
 
 TEST_F(BoosterScreens, TheHudShowsTheSlotsUnderTheBoard) {

@@ -55,6 +55,13 @@ protected:
         EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR});
         EXPECT_TRUE(picture.WritePng(ScreenshotFile(name)));
     }
+    /// The share of the element's pixels on screen that have about this colour, in the last frame shot.
+    float CoverageOf(const Transform* element, Color color) const {
+        Rect area = ScreenRectOf(element);
+        const Vec2 low = glm::max(area.min, Vec2(0));
+        const Vec2 high = glm::min(area.max(), Vec2(picture.width, picture.height));
+        return high.x > low.x && high.y > low.y ? Coverage(picture, {low, high - low}, color) : 0;
+    }
 
     std::unique_ptr<app::Window> window;
     std::unique_ptr<app::Renderer> renderer;

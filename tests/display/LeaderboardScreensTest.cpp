@@ -20,10 +20,6 @@ protected:
         ASSERT_TRUE(Tap("Tab3"));
         StepSeconds(1);
     }
-    /// The share of an element's pixels that have about this colour.
-    float CoverageOf(const Transform* element, Color color) const {
-        return Coverage(picture, ScreenRectOf(element), color);
-    }
     static LeaderboardMenu& page() { return *root().mainMenu->leaderboard; }
 };
 

@@ -9,7 +9,7 @@
 #include "game/screens/MainMenuScroll.h"
 #include "game/screens/SagaMapMenu.h"
 #include "game/screens/TabBar.h"
-#include "tests/display/DisplayTest.h"
+#include "tests/display/MapDisplayTest.h"
 
 namespace test {
 namespace {
@@ -17,30 +17,10 @@ namespace {
 constexpr Color kBossRibbon = Color::Rgb(0xFF3D68);
 
 /// The map scene as the shipped configuration shows it, at noon.
-class MapScreens : public DisplayTest {
+class MapScreens : public MapDisplayTest {
 protected:
-    void SetUp() override {
-        DisplayTest::SetUp();
-        config = *Resources::Load<DebugRemoteConfigData>("RemoteConfig");
-        clock.utc += std::chrono::hours(12);
-        // The tower builder's announcement is behind the player: from its level on it would cover the map.
-        Prefs::SetInt("CSTutorialShown", 1);
-    }
-    void OpenMap(int lastLevelFinished) {
-        Prefs::SetInt("LastLevelFinished", lastLevelFinished);
-        RemoteConfigLoader::Use(config);
-        LoadScene("MapMenu");
-        StepSeconds(1);
-    }
     static MainMenu& menu() { return *root().mainMenu; }
     static ItemMap& node(int index) { return *menu().sagaMap->listItems.at(index); }
-    /// The share of the element's pixels on screen that have about this colour.
-    float CoverageOf(const Transform* element, Color color) const {
-        Rect area = ScreenRectOf(element);
-        const Vec2 low = glm::max(area.min, Vec2(0));
-        const Vec2 high = glm::min(area.max(), Vec2(picture.width, picture.height));
-        return high.x > low.x && high.y > low.y ? Coverage(picture, {low, high - low}, color) : 0;
-    }
     /// Whether all of the element is on screen between the top bar and the play button.
     static bool InView(const Transform* element) {
         const Rect area = ScreenRectOf(element);

@@ -51,12 +51,6 @@ protected:
     }
     static MainMenu& menu() { return *root().mainMenu; }
     static LevelPackButtonsMenu& list() { return *menu().levelPacksMenu; }
-    float CoverageOf(const Transform* element, Color color) const {
-        Rect area = ScreenRectOf(element);
-        const Vec2 low = glm::max(area.min, Vec2(0));
-        const Vec2 high = glm::min(area.max(), Vec2(picture.width, picture.height));
-        return high.x > low.x && high.y > low.y ? Coverage(picture, {low, high - low}, color) : 0;
-    }
 };
 
 TEST_F(PackScreens, ThePackListShowsEachPackCompleteInProgressOrLockedWithItsPrice) {

@@ -7,35 +7,19 @@
 #include "game/scenes/PaintScene.h"
 #include "game/scenes/Theme.h"
 #include "game/screens/MainMenu.h"
-#include "tests/display/DisplayTest.h"
+#include "tests/display/MapDisplayTest.h"
 
 namespace test {
 namespace {
 
 /// The map scene with the paint mode on, as the shipped configuration has it.
-class PaintScreens : public DisplayTest {
+class PaintScreens : public MapDisplayTest {
 protected:
     void SetUp() override {
-        DisplayTest::SetUp();
-        config = *Resources::Load<DebugRemoteConfigData>("RemoteConfig");
+        MapDisplayTest::SetUp();
         config.CalmoraConfig.IsEnabled = true;
-        clock.utc += std::chrono::hours(12);
-        // The tower builder's announcement is behind the player: from its level on it would cover the map.
-        Prefs::SetInt("CSTutorialShown", 1);
-    }
-    void OpenMap(int lastLevelFinished) {
-        Prefs::SetInt("LastLevelFinished", lastLevelFinished);
-        RemoteConfigLoader::Use(config);
-        LoadScene("MapMenu");
-        StepSeconds(1);
     }
     static Calmora3DHandler& scene() { return *Calmora3DHandler::Instance(); }
-    float CoverageOf(const Transform* element, Color color) const {
-        Rect area = ScreenRectOf(element);
-        const Vec2 low = glm::max(area.min, Vec2(0));
-        const Vec2 high = glm::min(area.max(), Vec2(picture.width, picture.height));
-        return high.x > low.x && high.y > low.y ? Coverage(picture, {low, high - low}, color) : 0;
-    }
 };
 
 TEST_F(PaintScreens, TheIslandHalfDecoratedOffersTheNextElements) {

@@ -20,9 +20,6 @@ protected:
         DisplayTest::SetUp();
         config = *Resources::Load<DebugRemoteConfigData>("RemoteConfig");
     }
-    float CoverageOf(const Transform* element, Color color) const {
-        return Coverage(picture, ScreenRectOf(element), color);
-    }
 };
 
 TEST_F(SettingsAndNetworkScreens, TheSettingsPageShowsEachSwitchAsItStands) {
