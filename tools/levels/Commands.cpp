@@ -5,6 +5,7 @@
 #include "engine/assets/Resources.h"
 #include "tools/levels/Checks.h"
 #include "tools/levels/Curve.h"
+#include "tools/levels/GenerateCommand.h"
 #include "tools/levels/Replay.h"
 #include "tools/levels/Solver.h"
 #include "tools/levels/SwipeMissions.h"
@@ -33,6 +34,8 @@ constexpr char kUsage[] = R"(usage: hueslide-levels check [DIR] [--memory MIB]
            stretches of 10, seed 1, 100 tries a level.
        hueslide-levels check-texts SOURCE_DIR...
            Check that every text key in the sources is translated into every language.
+       hueslide-levels generate RECIPE DIR
+           Make the recipe's boards into DIR, each unlike every other board there.
 --memory bounds what a proof may hold (default 256 MiB); a board that needs more is too large to prove.)";
 
 struct Outcome {
@@ -153,6 +156,14 @@ Outcome Run(const Arguments& arguments, std::ostream& out) {
          {"--levels", "--stretch", "--seed", "--tries"},
          {},
          [&](const Words& w) { return Stats(w, out); }},
+        {"generate",
+         2,
+         2,
+         {},
+         {},
+         [&](const Words& w) {
+             return Outcome{GenerateFromRecipe(w.positional[0], w.positional[1], out), "Done."};
+         }},
         {"check-texts",
          1,
          SIZE_MAX,
