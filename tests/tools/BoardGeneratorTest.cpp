@@ -6,7 +6,6 @@
 #include "tools/levels/BoardSimilarity.h"
 #include "tools/levels/Checks.h"
 #include "tools/levels/Commands.h"
-#include "tools/levels/Puzzle.h"
 #include "tools/levels/Solver.h"
 
 namespace test {
@@ -31,20 +30,6 @@ TEST(BoardSimilarity, TurnedMirroredAndRecolouredBoardsAreOne) {
     EXPECT_NE(KeyOf({"#AA#", "a..B", "#ab#"}), key) << "the ice gone";
     EXPECT_NE(KeyOf({"#AA#", "3..B", "#eb#"}), key) << "a countdown";
     EXPECT_NE(KeyOf({"#AA#", "a. B", "#eb#"}), key) << "a hole";
-}
-
-/// Where each cube is collected when the moves are played, or 0.
-std::vector<int> CollectionMoves(const game::LevelTemplate& board, const std::string& moves) {
-    tools::Puzzle puzzle(board);
-    tools::Puzzle::Cubes cubes = board.cubes;
-    std::vector<int> collected(cubes.size(), 0);
-    for (int played = 1; const char letter : moves) {
-        puzzle.Play(cubes, *tools::DirectionOf(letter));
-        for (std::size_t i = 0; i < cubes.size(); ++i)
-            if (!collected[i] && puzzle.IsCollected(cubes[i])) collected[i] = played;
-        ++played;
-    }
-    return collected;
 }
 
 TEST(BoardGenerator, MakesTheSameProvenBoardsFromTheSameRecipe) {
@@ -77,17 +62,16 @@ TEST(BoardGenerator, MakesTheSameProvenBoardsFromTheSameRecipe) {
         EXPECT_THAT(static_cast<int>(fewest.size()), testing::AllOf(testing::Ge(5), testing::Le(7)));
         EXPECT_EQ(board.nbMoves3Star, tools::ThreeStarMovesFor(static_cast<int>(fewest.size())));
 
-        game::LevelTemplate melted = board;
-        for (game::CubeState& cube : melted.cubes) cube.isIce = false;
-        EXPECT_LT(tools::Solve(melted)->size(), fewest.size()) << "the ice costs moves";
-
-        // Without its countdown the board has a quicker order, or one that collects the cube too late.
+        // Without its countdown the board is won in fewer moves.
         game::LevelTemplate untimed = board;
         for (game::CubeState& cube : untimed.cubes) cube.isCountdown = false;
         const std::string free = *tools::Solve(untimed);
-        const auto timed = std::ranges::find_if(board.cubes, &game::CubeState::isCountdown);
-        const int collectedAt = CollectionMoves(untimed, free)[timed - board.cubes.begin()];
-        EXPECT_TRUE(free.size() < fewest.size() || collectedAt > timed->countdown);
+        EXPECT_LT(free.size(), fewest.size()) << "the countdown costs moves";
+
+        // The ice was laid before the countdown, and costs moves on the board without it.
+        game::LevelTemplate melted = untimed;
+        for (game::CubeState& cube : melted.cubes) cube.isIce = false;
+        EXPECT_LT(tools::Solve(melted)->size(), free.size()) << "the ice costs moves";
     }
 }
 

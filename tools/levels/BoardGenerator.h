@@ -50,9 +50,9 @@ struct GeneratedBoard {
 };
 
 /// Boards that the solver proves to need a number of moves within the recipe's range, unlike one another and
-/// every board of `takenKeys` (similarity keys, which the new boards join), in order of fewest moves. Ice
-/// boards need more moves than they would without their ice, and boards with a countdown more than they
-/// would without it.
+/// every board of `takenKeys` (similarity keys, which the new boards join), in order of fewest moves. Boards
+/// with a countdown need more moves than they would without it, and ice boards, their countdowns aside, more
+/// than they would without their ice.
 std::vector<GeneratedBoard> GenerateBoards(const BoardRecipe& recipe, std::set<std::string>& takenKeys);
 
 /// The board file, as docs/levels.md describes it.
