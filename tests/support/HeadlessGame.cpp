@@ -40,6 +40,14 @@ void HeadlessGame::LoadMain() {
     LoadScene("Main");
 }
 
+std::vector<std::string> HeadlessGame::BoardsAfter(int levelsFinished) {
+    Prefs::SetInt("LastLevelFinished", levelsFinished);
+    LoadMain();
+    std::vector<std::string> names;
+    for (const LevelTemplatePtr& board : manager().currentSuperLevel.listLevels) names.push_back(board->name);
+    return names;
+}
+
 std::string HeadlessGame::AddBoard(const std::string& name, const BoardArt& board) {
     temp.Write("Levels/" + name + ".json", board.ToJson());
     return name;

@@ -25,6 +25,9 @@ public:
     void LoadScene(const std::string& name);
     /// Loads "Main" with `config`.
     void LoadMain();
+    /// Loads "Main" as a player who has finished that many levels, and names the boards of the level it
+    /// builds.
+    std::vector<std::string> BoardsAfter(int levelsFinished);
     /// Loads "Main" with a level of these boards, whichever level the player is on, and a budget of twice
     /// their three-star count.
     void Play(const std::vector<BoardArt>& boards, bool isBoss = false);

@@ -6,19 +6,9 @@
 namespace test {
 namespace {
 
-using Names = std::vector<std::string>;
-
 /// The shipped lists, as the game assembles them.
 class LevelCurve : public GameTest {
 protected:
-    Names BoardsAfter(int levelsFinished) {
-        Prefs::SetInt("LastLevelFinished", levelsFinished);
-        LoadMain();
-        Names names;
-        for (const LevelTemplatePtr& board : manager().currentSuperLevel.listLevels)
-            names.push_back(board->name);
-        return names;
-    }
     int ThreeStarMovesOf(const std::string& name) {
         const LevelTemplatePtr board = LevelTemplate::Load(name);
         return board ? board->nbMoves3Star : 0;

@@ -30,14 +30,6 @@ protected:
                         .maxLevelsPerSuperlevel = 4};
         settings->bigLevelsEveryXLevels = 20;
     }
-    Names BoardsAfter(int levelsFinished) {
-        Prefs::SetInt("LastLevelFinished", levelsFinished);
-        LoadMain();
-        Names names;
-        for (const LevelTemplatePtr& board : manager().currentSuperLevel.listLevels)
-            names.push_back(board->name);
-        return names;
-    }
 };
 
 TEST_F(Progression, LevelsGrowAndTakeTheirTurnsAsBossStarAndZone) {
