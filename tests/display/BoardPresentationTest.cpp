@@ -47,7 +47,7 @@ TEST_F(Presentation, ABoardWearsItsSkinWithTheLargePiecesClearOfTheButtons) {
     Prefs::SetString("BoardSkinSaveKey", R"({"m_SaveState":[1,1,1,1,1,1,1]})");
     // The shallowest and the deepest boards there are, in a skin that turns its large pieces and one that
     // does not.
-    for (const auto& [name, skin] : {std::pair{"P05_1", 1}, {"Boss03", 6}, {"P01_1", 3}}) {
+    for (const auto& [name, skin] : {std::pair{"Glacier_16", 1}, {"Boss03", 6}, {"Sunrise_01", 3}}) {
         Prefs::SetInt("BoardSkinKey", skin);
         levels().superLevelsData.assign(100, SuperLevelData{.listLevels = {name}});
         LoadMain();

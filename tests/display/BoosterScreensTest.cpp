@@ -82,7 +82,7 @@ TEST_F(BoosterScreens, TheReticleFollowsTheFingerOverTheBoard) {
 }
 
 TEST_F(BoosterScreens, TheBombFliesInAndThePaintFallsOnTheBoard) {
-    Prefs::SetInt("LastLevelFinished", 40);
+    Prefs::SetInt("LastLevelFinished", 160);
     Prefs::SetString("Powerup0", "Bomb");
     Prefs::SetString("Powerup1", "Color");
     LoadMain();
@@ -108,7 +108,10 @@ TEST_F(BoosterScreens, TheBombFliesInAndThePaintFallsOnTheBoard) {
     EXPECT_TRUE(target->dead);
 
     StepSeconds(1);
-    drop(1, cell(6, 2));
+    // On a cube the bomb left, whichever board the level has.
+    const Cube* painted = *std::ranges::find_if(
+        board().listCubes, [&](const Cube* cube) { return !cube->dead && cube != target; });
+    drop(1, cell(painted->x, painted->y));
     StepSeconds(0.55f);
     Shoot("boosters-paint");
     ASSERT_TRUE(StepUntil([] { return GameObject::Find("ColorFX") != nullptr; }));

@@ -211,10 +211,10 @@ TEST_F(Hud, TheSettingsUnfoldWithTheirNamesAndFoldAwayAtATapOutside) {
 
 TEST_F(Hud, TheOpenSettingsLeaveEveryGoalInSight) {
     for (const auto& [width, height, board] : {std::tuple{1080, 1920, "L001"},
-                                               {1080, 1920, "P05_5_CD"},
-                                               {1080, 1920, "P15_1"},
-                                               {1536, 2048, "P05_5_CD"},
-                                               {1536, 2048, "P15_1"}}) {
+                                               {1080, 1920, "Glacier_17_CD"},
+                                               {1080, 1920, "Ember_19"},
+                                               {1536, 2048, "Glacier_17_CD"},
+                                               {1536, 2048, "Ember_19"}}) {
         Screen::SetSize(width, height);
         levels().superLevelsData.assign(100, {{board}});
         LoadMain();

@@ -239,7 +239,8 @@ TEST_F(Losing, TheGameOverScreenLeadsToARetryOrPastTheLevel) {
         const Ref<R> lost = R::get;
         return Tap(button) && StepUntil([&] { return !lost; });
     };
-    Prefs::SetInt("LastLevelFinished", 40);
+    // Past the designed list, where a restart replays the very boards it drew.
+    Prefs::SetInt("LastLevelFinished", 160);
     LoadMain();
     const std::vector<LevelTemplatePtr> boards = lose();
     ASSERT_TRUE(leaveBy("RestartButton"));
@@ -248,7 +249,7 @@ TEST_F(Losing, TheGameOverScreenLeadsToARetryOrPastTheLevel) {
     EXPECT_EQ(lose(), boards);
 
     ASSERT_TRUE(leaveBy("SkipButton") && leaveBy("PlayButton"));
-    EXPECT_EQ(root().lastLevelFinished, 41);
+    EXPECT_EQ(root().lastLevelFinished, 161);
     SetLives(1);
     EXPECT_NE(lose(), boards);
     EXPECT_FALSE(leaveBy("RestartButton")) << "with no life left";
