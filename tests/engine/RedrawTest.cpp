@@ -35,16 +35,6 @@ protected:
         AddButton(button, AddImage(button, {}), [] {});
     }
 
-    /// How many of these frames were to be drawn.
-    int DrawnOf(int frames) {
-        int drawn = 0;
-        for (int frame = 0; frame < frames; ++frame) {
-            Step();
-            drawn += Redraw::Take();
-        }
-        return drawn;
-    }
-
     MeshRenderer* cube;
     ParticleSystem* sparks;
     Text* label;

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Random.h"
+#include "engine/core/Redraw.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/store/Prefs.h"
@@ -22,6 +23,15 @@ HeadlessEngine::~HeadlessEngine() {
 
 void HeadlessEngine::Step(int frames) {
     while (frames-- > 0) runtime->Step(kFrame);
+}
+
+int HeadlessEngine::DrawnOf(int frames) {
+    int drawn = 0;
+    for (int frame = 0; frame < frames; ++frame) {
+        Step();
+        drawn += Redraw::Take();
+    }
+    return drawn;
 }
 
 int HeadlessEngine::FramesUntil(const std::function<bool()>& condition, int frameCap) {

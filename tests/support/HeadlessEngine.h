@@ -25,6 +25,8 @@ public:
     /// The frames it took, or `kNever`.
     int FramesUntil(const std::function<bool()>& condition, int frameCap = 3000);
     bool StepUntil(const std::function<bool()>& condition) { return FramesUntil(condition) != kNever; }
+    /// Steps `frames` frames and says in how many of them the front end would have drawn.
+    int DrawnOf(int frames);
 
     // The pointer, through the front end's path. Each steps the frames its events need.
     void Press(Vec2 at);

@@ -5,17 +5,7 @@
 namespace test {
 namespace {
 
-class StillScreen : public GameTest {
-protected:
-    int DrawnOf(int frames) {
-        int drawn = 0;
-        for (int frame = 0; frame < frames; ++frame) {
-            Step();
-            drawn += Redraw::Take();
-        }
-        return drawn;
-    }
-};
+using StillScreen = GameTest;
 
 TEST_F(StillScreen, AMenuPageOnWhichNothingMovesIsDrawnOnceAndATouchAtOnce) {
     Prefs::SetInt("LastLevelFinished", 12);
