@@ -72,6 +72,8 @@ void from_json(const JsonNode& node, LevelPackData& pack) {
     ReadMultiplier(node, "difficultyMultiplier", pack.difficultyMultiplier);
     ReadMultiplier(node, "difficultyMultiplierBoss", pack.difficultyMultiplierBoss);
     node.Read("button", pack.button);
+    // An empty picture keeps the button's own; a wrong one would only show as a blank at the pack list.
+    node["button"].Require(pack.button.empty() || Resources::Exists(pack.button, ".png"), "names no picture");
     node.ReadInRange("price", pack.price, 0);
 }
 

@@ -171,6 +171,7 @@ TEST_F(StartUp, SettingsThatWouldCrashLaterAreRefusedWithTheirField) {
          "superLevelsData[2].listLevels[0]: there is no board named"},
         {"/levelPacks", Json::array(), "levelPacks: must not be empty"},
         {"/levelPacks/1/ID", authored["levelPacks"][0]["ID"], "levelPacks: two packs have the ID"},
+        {"/levelPacks/2/button", "Sprites/nope", "levelPacks[2].button: names no picture"},
         {"/skins", Json::array(), "skins: must not be empty"},
         {"/boardSkins", Json::array(), "boardSkins: must not be empty"},
     };
