@@ -86,6 +86,8 @@ void MainSceneFrame(benchmark::State& state) {
     HeadlessGame game;
     game.config = *Resources::Load<DebugRemoteConfigData>("RemoteConfig");
     Prefs::SetInt("LastLevelFinished", 29);
+    // The board in play: the booster's tutorial, which this level shows first, is behind the player.
+    Prefs::SetInt("TutoBoosterShown", 1);
     game.LoadMain();
     game.StepSeconds(3);
     DrawFrames(state, game);

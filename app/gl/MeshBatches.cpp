@@ -23,8 +23,18 @@ const GpuMesh& MeshBatcher::MeshOf(const MeshRenderer& renderer) {
 }
 
 void MeshBatcher::AddCopies(const MeshInstance& instance, bool withMaterials, std::vector<Copy>& copies) {
-    const GpuMesh& mesh = MeshOf(*instance.renderer);
-    const auto& materials = instance.renderer->materials;
+    const MeshRenderer& renderer = *instance.renderer;
+    const bool isBevelled = !renderer.sharedMesh && (renderer.mesh == MeshShape::BevelledCube ||
+                                                     renderer.mesh == MeshShape::SplitCube);
+    if (!withMaterials && isBevelled) {
+        // Its rounded edges are most of its triangles and hardly change its shadow. The stand-in lies just
+        // inside it, so that it cannot shadow the bevels themselves.
+        copies.push_back(
+            {{&meshes_.Get(MeshShape::ChamferedCube), 0, 0, 0}, DataOf(instance.matrix, nullptr)});
+        return;
+    }
+    const GpuMesh& mesh = MeshOf(renderer);
+    const auto& materials = renderer.materials;
     for (std::size_t part = 0; part < materials.size() && part < mesh.partCount(); ++part) {
         const Material* material = materials[part].get();
         if (!material) continue;

@@ -1,6 +1,7 @@
 #include "engine/render/Mesh.h"
 
 #include <functional>
+#include <numeric>
 
 namespace engine {
 namespace {
@@ -89,6 +90,52 @@ Mesh SplitCube() {
     return mesh;
 }
 
+/// The hull of the bevelled cube's flat faces: each face of it is the set of those faces' corners that lie
+/// furthest along one of the 26 directions to a cube's faces, edges and corners.
+Mesh ChamferedCube() {
+    constexpr float kFlat = 0.5f - kBevel;
+    std::vector<Vec3> corners;
+    for (int axis = 0; axis < 3; ++axis) {
+        for (const float side : {-0.5f, 0.5f}) {
+            for (const Vec2 at : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)}) {
+                Vec3 corner;
+                corner[axis] = side;
+                corner[(axis + 1) % 3] = at.x * kFlat;
+                corner[(axis + 2) % 3] = at.y * kFlat;
+                corners.push_back(corner);
+            }
+        }
+    }
+    Mesh mesh{{}, {{}}};
+    for (int x = -1; x <= 1; ++x) {
+        for (int y = -1; y <= 1; ++y) {
+            for (int z = -1; z <= 1; ++z) {
+                if (x == 0 && y == 0 && z == 0) continue;
+                const Vec3 normal = glm::normalize(Vec3(x, y, z));
+                float reach = 0;
+                for (const Vec3& corner : corners) reach = std::max(reach, glm::dot(corner, normal));
+                std::vector<Vec3> face;
+                for (const Vec3& corner : corners) {
+                    if (glm::dot(corner, normal) > reach - 1e-4f) face.push_back(corner);
+                }
+                // Counter-clockwise about the outward normal, which the triangles' winding needs.
+                const Vec3 center = std::accumulate(face.begin(), face.end(), Vec3(0)) / float(face.size());
+                const Vec3 across = glm::normalize(face.front() - center), along = glm::cross(normal, across);
+                std::ranges::sort(face, {}, [&](const Vec3& corner) {
+                    return std::atan2(glm::dot(corner - center, along), glm::dot(corner - center, across));
+                });
+                const auto first = static_cast<unsigned short>(mesh.vertices.size());
+                for (const Vec3& corner : face) mesh.vertices.push_back({corner, normal, Vec2(0)});
+                for (std::size_t next = 1; next + 1 < face.size(); ++next) {
+                    for (const std::size_t index : {std::size_t{0}, next, next + 1})
+                        mesh.parts[0].push_back(static_cast<unsigned short>(first + index));
+                }
+            }
+        }
+    }
+    return mesh;
+}
+
 void BendIntoCylinder(MeshVertex& vertex) {
     const Vec2 flat(vertex.position.x, vertex.position.z);
     if (flat == Vec2(0)) return;
@@ -105,6 +152,8 @@ Mesh Mesh::Build(MeshShape shape) {
     switch (shape) {
         case MeshShape::BevelledCube:
             return BevelledCube();
+        case MeshShape::ChamferedCube:
+            return ChamferedCube();
         case MeshShape::SplitCube:
             return SplitCube();
         case MeshShape::Quad:

@@ -8,7 +8,9 @@ namespace engine {
 
 /// Each fills the unit cube around its origin. `Quad` stands in the xy plane facing -z; `Plane` lies in
 /// the xz plane facing up. `SplitCube` is the bevelled cube in two parts, either side of x = z.
-enum class MeshShape { Cube, BevelledCube, SplitCube, Quad, Plane, Cylinder, Sphere };
+/// `ChamferedCube` is the bevelled cube's flat faces joined by flat strips and corners: it lies just inside
+/// it, for a tenth of the triangles of its rounded edges, and stands in for it where only its shape counts.
+enum class MeshShape { Cube, BevelledCube, SplitCube, Quad, Plane, Cylinder, Sphere, ChamferedCube };
 
 struct MeshVertex {
     Vec3 position;

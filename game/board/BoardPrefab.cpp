@@ -3,6 +3,7 @@
 #include "engine/physics/Collider.h"
 #include "game/board/CubePrefab.h"
 #include "game/board/Decals.h"
+#include "game/rules/GroundCover.h"
 
 namespace game {
 namespace {
@@ -11,6 +12,8 @@ constexpr float kFloorHeight = 0.1f;
 constexpr float kTileThickness = 0.4f;
 /// How much wider than its cells the board is, on its plinths.
 constexpr float kPlinthOverhang = 0.12f;
+constexpr float kPlinthY = -0.34f;
+constexpr float kPlinthThickness = 0.5f;
 
 struct TileMaterials {
     MaterialPtr ground[2] = {Material::Lit(Color::Rgb(0xF6F7FD)), Material::Lit(Color::Rgb(0xE9EBF7))};
@@ -50,8 +53,6 @@ void AddTile(const CellLayout& cell, const LevelTemplate& board, const TileMater
     floor->center = {0, kFloorHeight - kTileThickness / 2, 0};
     floor->size = {1, kTileThickness, 1};
 
-    MeshRenderer::Create("Plinth", root, MeshShape::Cube, materials.plinth, {0, -0.34f, 0},
-                         {1 + kPlinthOverhang, 0.5f, 1 + kPlinthOverhang});
     const bool isWall = cell.type == TileType::Wall;
     tile->mat1 = tile->mat2 = isWall ? materials.wall : materials.ground[(cell.x + cell.y) % 2];
     tile->graph = MeshRenderer::Create(
@@ -68,6 +69,25 @@ void AddTile(const CellLayout& cell, const LevelTemplate& board, const TileMater
     } else if (cell.type == TileType::Goal && TouchesGround(cell, board)) {
         Transform* mark = AddDecal(root, "Mark", GoalMark(cell), kFloorHeight + 0.01f, 0.9f)->transform();
         mark->localRotation = turn * mark->localRotation;
+    }
+}
+
+/// The plinths under the cells, one block per rectangle of them: a block per cell would look the same, for
+/// many times the triangles, in its own shadow too.
+void AddPlinths(const LevelTemplate& board, const TileMaterials& materials, Transform* container) {
+    GroundArray cells(board.gridWidth, std::vector(board.gridHeight, GroundSpot::None));
+    for (const CellLayout& cell : board.cells) {
+        if (cell.type != TileType::Empty && GridContainsCoordinates(cells, {cell.x, cell.y}))
+            cells[cell.x][cell.y] = GroundSpot::Shown;
+    }
+    GroundCover cover = CoverGround(std::move(cells));
+    for (const std::string& error : cover.errors) Log::Error(error);
+    for (const LevelArea& area : cover.areas) {
+        const Vec2 low(area.BotLeftCoord.x, area.BotLeftCoord.y),
+            high(area.TopRightCoord.x, area.TopRightCoord.y);
+        const Vec2 middle = (low + high) / 2.0f, span = high - low + 1.0f + kPlinthOverhang;
+        MeshRenderer::Create("Plinth", container, MeshShape::Cube, materials.plinth,
+                             {middle.x, kPlinthY, middle.y}, {span.x, kPlinthThickness, span.y});
     }
 }
 
@@ -100,6 +120,7 @@ Level* InstantiateBoard(const LevelTemplate& board, Transform* parent, const Add
         level->prefabTile = GroundTile(materials);
         Transform* grid = AddContainer("Grid", board, object->transform());
         for (const CellLayout& cell : board.cells) AddTile(cell, board, materials, grid);
+        AddPlinths(board, materials, AddContainer("Plinths", board, object->transform()));
         Transform* cubes = AddContainer("Cubes", board, object->transform());
         for (const CubeState& cube : board.cubes) InstantiateCube(cube, cubes);
 

@@ -138,7 +138,7 @@ TEST_F(SceneModel, AnAnimatorsNewClipReplacesTheOneThatIsPlaying) {
 }
 
 TEST(Meshes, FaceOutwardEverywhere) {
-    for (int shape = 0; shape <= static_cast<int>(MeshShape::Sphere); ++shape) {
+    for (int shape = 0; shape <= static_cast<int>(MeshShape::ChamferedCube); ++shape) {
         const Mesh mesh = Mesh::Build(static_cast<MeshShape>(shape));
         for (const auto& part : mesh.parts) {
             ASSERT_FALSE(part.empty());
@@ -149,6 +149,25 @@ TEST(Meshes, FaceOutwardEverywhere) {
             }
         }
     }
+}
+
+TEST(Meshes, TheChamferedCubeFillsTheBevelledCubeFromWithinForFewerTriangles) {
+    const Mesh bevelled = Mesh::Build(MeshShape::BevelledCube);
+    const Mesh chamfered = Mesh::Build(MeshShape::ChamferedCube);
+    // Its corners are the bevelled cube's own, so it lies inside that convex shape and casts no shadow on
+    // it, and it reaches as far along every axis.
+    for (const MeshVertex& corner : chamfered.vertices) {
+        EXPECT_TRUE(std::ranges::any_of(bevelled.vertices,
+                                        [&](const MeshVertex& vertex) {
+                                            return glm::distance(vertex.position, corner.position) < 1e-5f;
+                                        }))
+            << corner.position.x << ", " << corner.position.y << ", " << corner.position.z;
+    }
+    EXPECT_EQ(chamfered.bounds().min, bevelled.bounds().min);
+    EXPECT_EQ(chamfered.bounds().max, bevelled.bounds().max);
+    // Six faces, twelve edges and eight corners.
+    EXPECT_EQ(chamfered.parts[0].size(), std::size_t{3 * (6 * 2 + 12 * 2 + 8)});
+    EXPECT_LT(chamfered.parts[0].size(), bevelled.parts[0].size() / 2);
 }
 
 }  // namespace

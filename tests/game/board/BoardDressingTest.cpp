@@ -62,6 +62,26 @@ TEST_F(Dressing, TheGroundIsLaidInLargeTilesOverItsRectanglesAndNothingCastsASha
     }
 }
 
+TEST_F(Dressing, TheCellsStandOnAFewPlinthsThatHoldEveryCellButTheHoles) {
+    Play(kNotched);
+    const Transform* plinths = board().transform()->Find("Plinths");
+    ASSERT_TRUE(plinths);
+    EXPECT_LE(plinths->children().size(), 4u) << "a block per rectangle of cells, not per cell";
+    for (const auto& column : board().grid) {
+        for (const TileGrid* cell : column) {
+            int holding = 0;
+            for (const Transform* plinth : plinths->children()) {
+                // Below the middle of the cell.
+                const Vec3 under = cell->transform()->position() + Vec3(0, -0.34f, 0);
+                const Vec3 inside = plinth->InverseTransformPoint(under);
+                holding +=
+                    std::abs(inside.x) < 0.5f && std::abs(inside.y) < 0.5f && std::abs(inside.z) < 0.5f;
+            }
+            EXPECT_EQ(holding, cell->type == TileType::Empty ? 0 : 1) << cell->x << ", " << cell->y;
+        }
+    }
+}
+
 TEST_F(Dressing, ABoardWithoutAGroundTemplateKeepsItsCellsGround) {
     Play(kNotched);
     const TileGrid* ground = board().grid[1][1];
