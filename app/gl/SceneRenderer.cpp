@@ -68,6 +68,9 @@ void SceneRenderer::Draw(GLuint framebuffer, Vec2 shake) {
     batcher_.Clear();
     const std::vector<MeshBatch> shapes = batcher_.GroupShapes(casters);
     frame.solids = batcher_.Group(solids);
+    // A backdrop is behind everything else: drawn last, only what is left of it is shaded. A sky that hangs
+    // from the camera would otherwise come first in the sort and be shaded whole under the scene.
+    std::ranges::stable_partition(frame.solids, [&](const MeshBatch& batch) { return !IsBackdrop(batch); });
     for (const MeshInstance& instance : frame.instances)
         frame.translucent.push_back(IsTranslucent(instance) ? batcher_.Alone(instance)
                                                             : std::vector<MeshBatch>());
@@ -110,11 +113,8 @@ void SceneRenderer::DrawView(const Camera& camera, const Mat4& viewProjection, c
 
     glDisable(GL_BLEND);
     glEnable(GL_CULL_FACE);
-    for (const MeshBatch& batch : frame.solids) {
-        const bool isBackdrop =
-            batch.variant == MeshPrograms::kBackdrop && batch.mesh == &meshes_.Get(MeshShape::Plane);
-        isBackdrop ? DrawBackdrop(batch, frame.hasCasters) : DrawBatch(batch);
-    }
+    for (const MeshBatch& batch : frame.solids)
+        IsBackdrop(batch) ? DrawBackdrop(batch, frame.hasCasters) : DrawBatch(batch);
 
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
@@ -152,6 +152,10 @@ void SceneRenderer::DrawTranslucent(const Camera& camera, const Frame& frame) {
     for (const auto& [distance, draw] : byDistance) draw();
     for (const ParticleSystem* system : ParticleSystem::All())
         DrawParticles(*system, camera.transform()->rotation());
+}
+
+bool SceneRenderer::IsBackdrop(const MeshBatch& batch) {
+    return batch.variant == MeshPrograms::kBackdrop && batch.mesh == &meshes_.Get(MeshShape::Plane);
 }
 
 void SceneRenderer::DrawBackdrop(const MeshBatch& batch, bool hasCasters) {

@@ -33,6 +33,8 @@ private:
     };
     void DrawView(const Camera& camera, const Mat4& viewProjection, const Frame& frame);
     void DrawTranslucent(const Camera& camera, const Frame& frame);
+    /// A plane with a gradient across the view, drawn behind the rest.
+    bool IsBackdrop(const MeshBatch& batch);
     void DrawBackdrop(const MeshBatch& batch, bool hasCasters);
     void DrawBatch(const MeshBatch& batch);
     void DrawParticles(const ParticleSystem& system, Quat facing);
