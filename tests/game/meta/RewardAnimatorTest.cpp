@@ -158,7 +158,8 @@ TEST_F(RewardAnimator, StoppedMidFlightItStillPaysEveryIconAndEndsEachBurstOnce)
 
 TEST_F(RewardAnimator, AFlightCutShortByASceneLoadStillPaysEverything) {
     LoadMain();
-    OldGenericRewardAnimator* inScene = OldGenericRewardAnimator::Instance();
+    // Held by reference, not by address: the next scene's animator may be allocated where this one was.
+    const Ref<OldGenericRewardAnimator> inScene = OldGenericRewardAnimator::Instance();
     ASSERT_TRUE(inScene);
     ASSERT_FALSE(animator) << "went with the scene before";
     int paid = 0, ended = 0;
@@ -170,8 +171,8 @@ TEST_F(RewardAnimator, AFlightCutShortByASceneLoadStillPaysEverything) {
     SceneManager::LoadScene("MapMenu");
     Step();
     EXPECT_EQ(std::tuple(paid, Prefs::GetInt("Paid"), ended), std::tuple(40, 40, 1));
-    ASSERT_TRUE(OldGenericRewardAnimator::Instance());
-    EXPECT_NE(OldGenericRewardAnimator::Instance(), inScene);
+    EXPECT_FALSE(inScene) << "went with its scene";
+    EXPECT_TRUE(OldGenericRewardAnimator::Instance());
 }
 
 TEST_F(RewardAnimator, IsOnePerSceneAndFindsTheCanvasAboveAnything) {
