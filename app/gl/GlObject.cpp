@@ -40,6 +40,14 @@ GlObject CreateTexture(GLenum internalFormat, int width, int height, GLenum form
     return texture;
 }
 
+void AttachRenderbuffer(GLuint framebuffer, GLenum attachment, GLuint storage, GLenum format, int samples,
+                        int width, int height) {
+    glBindRenderbuffer(GL_RENDERBUFFER, storage);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, storage);
+}
+
 void DeclareAttribute(GLuint location, int floats, std::size_t stride, std::size_t offset) {
     glEnableVertexAttribArray(location);
     glVertexAttribPointer(location, floats, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(stride),

@@ -25,6 +25,11 @@ private:
 /// Makes a texture, left bound, that is filtered and does not repeat.
 GlObject CreateTexture(GLenum internalFormat, int width, int height, GLenum format, const void* bytes);
 
+/// Gives `framebuffer`'s `attachment` the renderbuffer `storage`, made anew with `samples` samples of
+/// `format` (none for a plain one). Leaves both bound.
+void AttachRenderbuffer(GLuint framebuffer, GLenum attachment, GLuint storage, GLenum format, int samples,
+                        int width, int height);
+
 /// Declares `floats` floats at `offset` of the bound buffer's vertices as the attribute at `location`.
 void DeclareAttribute(GLuint location, int floats, std::size_t stride, std::size_t offset);
 

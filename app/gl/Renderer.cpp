@@ -11,14 +11,6 @@ int DefaultSamples() {
     return 4;
 }
 
-void Attach(GLuint framebuffer, GLenum attachment, GLuint storage, GLenum format, int samples,
-            glm::ivec2 size) {
-    glBindRenderbuffer(GL_RENDERBUFFER, storage);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, storage);
-}
-
 }  // namespace
 
 Result<std::unique_ptr<Renderer>> Renderer::Create(std::optional<int> samples) {
@@ -36,8 +28,9 @@ Result<std::unique_ptr<Renderer>> Renderer::Create(std::optional<int> samples) {
 void Renderer::FitScreen() {
     if (std::exchange(size_, glm::ivec2(Screen::size())) == glm::ivec2(Screen::size()) || samples_ == 0)
         return;
-    Attach(sceneBuffer_, GL_COLOR_ATTACHMENT0, sceneColor_, GL_RGBA8, samples_, size_);
-    Attach(sceneBuffer_, GL_DEPTH_ATTACHMENT, sceneDepth_, GL_DEPTH_COMPONENT24, samples_, size_);
+    AttachRenderbuffer(sceneBuffer_, GL_COLOR_ATTACHMENT0, sceneColor_, GL_RGBA8, samples_, size_.x, size_.y);
+    AttachRenderbuffer(sceneBuffer_, GL_DEPTH_ATTACHMENT, sceneDepth_, GL_DEPTH_COMPONENT24, samples_,
+                       size_.x, size_.y);
 }
 
 void Renderer::Draw(Vec2 sceneShake) {

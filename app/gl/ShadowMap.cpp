@@ -11,21 +11,29 @@ constexpr int kTextureUnit = 1;
 constexpr float kSpreadTexels = 0.78f;
 /// The fitted box grows in steps of this many world units, so that shadows do not shimmer as things move.
 constexpr float kFitStep = 2;
+/// How far off the surface the mesh vertex shader looks the shadow up, in world units.
+constexpr float kLookupOffset = 0.05f;
 
-Mat4 FitAround(const std::vector<MeshInstance>& casters, const Mat4& view, MeshCache& meshes) {
-    Vec3 low(-1), high(1);
+/// Around every caster, in the space that `view` takes the world to.
+Bounds BoxAround(const std::vector<MeshInstance>& casters, const Mat4& view, MeshCache& meshes) {
+    Bounds around{Vec3(std::numeric_limits<float>::max()), Vec3(std::numeric_limits<float>::lowest())};
     for (const MeshInstance& caster : casters) {
         const Mat4 seen = view * caster.matrix;
         const Bounds& box = meshes.Get(*caster.renderer).bounds();
         const Vec3 half = box.size() / 2.0f, center(seen * Vec4(box.center(), 1));
-        const Vec3 reach =
-            Vec3(glm::abs(seen[0]) * half.x + glm::abs(seen[1]) * half.y + glm::abs(seen[2]) * half.z) + 0.2f;
-        low = glm::min(low, center - reach);
-        high = glm::max(high, center + reach);
+        const Vec3 reach(glm::abs(seen[0]) * half.x + glm::abs(seen[1]) * half.y +
+                         glm::abs(seen[2]) * half.z);
+        around.min = glm::min(around.min, center - reach);
+        around.max = glm::max(around.max, center + reach);
     }
-    low = glm::floor(low / kFitStep) * kFitStep;
-    high = glm::ceil(high / kFitStep) * kFitStep;
-    return glm::orthoLH_NO(low.x, high.x, low.y, high.y, low.z, high.z) * view;
+    return around;
+}
+
+/// The light's box, in the light's view, around every caster with a little to spare.
+Bounds FitAround(const std::vector<MeshInstance>& casters, const Mat4& view, MeshCache& meshes) {
+    const Bounds around = BoxAround(casters, view, meshes);
+    const Vec3 low = glm::min(Vec3(-1), around.min - 0.2f), high = glm::max(Vec3(1), around.max + 0.2f);
+    return {glm::floor(low / kFitStep) * kFitStep, glm::ceil(high / kFitStep) * kFitStep};
 }
 
 }  // namespace
@@ -43,8 +51,21 @@ ShadowMap::ShadowMap()
 
 void ShadowMap::Render(const std::vector<MeshInstance>& casters, const std::vector<MeshBatch>& batches,
                        Quat lightRotation, MeshCache& meshes) {
-    const Mat4 viewProjection = FitAround(casters, glm::mat4_cast(glm::inverse(lightRotation)), meshes);
+    const Mat4 view = glm::mat4_cast(glm::inverse(lightRotation));
+    const Bounds box = FitAround(casters, view, meshes);
+    const Mat4 viewProjection =
+        glm::orthoLH_NO(box.min.x, box.max.x, box.min.y, box.max.y, box.min.z, box.max.z) * view;
     worldToShadow_ = ComposeMatrix(Vec3(0.5f), kNoRotation, Vec3(0.5f)) * viewProjection;
+    lightDirection_ = lightRotation * Vec3(0, 0, 1);
+    casters_ = BoxAround(casters, Mat4(1), meshes);
+    if (!casters.empty()) {
+        // A shadow reaches past its caster's outline by the filter's width in the map, and the lookup is
+        // made a little off the surface; twice both, to be safe.
+        const float texel = std::max(box.size().x, box.size().y) / kSide;
+        const float margin = 2 * ((kSpreadTexels + 1) * texel + kLookupOffset);
+        casters_.min -= margin;
+        casters_.max += margin;
+    }
 
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glViewport(0, 0, kSide, kSide);
@@ -70,16 +91,17 @@ namespace app {
 
 std::optional<Rect> ShadowMap::ReachOnPlane(Vec3 point, Vec3 normal, const Mat4& viewProjection,
                                             const Rect& view) const {
-    // The map's reach is a prism along the light through its four edges; where each edge meets the plane
-    // is seen somewhere in the view, and the shadows lie between.
-    const Mat4 toWorld = glm::inverse(worldToShadow_);
+    // What the casters shadow on the plane lies within their box's shadow on it, which lies within where
+    // the lines along the light through its eight corners meet the plane.
+    const float facing = glm::dot(lightDirection_, normal);
+    if (std::abs(facing) < 1e-6f) return std::nullopt;
+    if (casters_.min.x > casters_.max.x) return Rect{view.min, Vec2(0)};
     Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
-    for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
-        const Vec4 near = toWorld * Vec4(corner, 0, 1), far = toWorld * Vec4(corner, 1, 1);
-        const Vec3 start = Vec3(near) / near.w, along = Vec3(far) / far.w - start;
-        const float facing = glm::dot(along, normal);
-        if (std::abs(facing) < 1e-6f) return std::nullopt;
-        const Vec3 met = start + along * (glm::dot(point - start, normal) / facing);
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 start(corner & 1 ? casters_.max.x : casters_.min.x,
+                         corner & 2 ? casters_.max.y : casters_.min.y,
+                         corner & 4 ? casters_.max.z : casters_.min.z);
+        const Vec3 met = start + lightDirection_ * (glm::dot(point - start, normal) / facing);
         const Vec4 seen = viewProjection * Vec4(met, 1);
         if (seen.w <= 0) return std::nullopt;
         const Vec2 pixel = view.min + (Vec2(seen) / seen.w * 0.5f + 0.5f) * view.size;

@@ -27,6 +27,9 @@ private:
     GlObject depth_;
     GlObject framebuffer_{GlObject::Kind::Framebuffer};
     Mat4 worldToShadow_{1};
+    /// Where the light shines, and the box around every caster with what its shadows reach past it.
+    Vec3 lightDirection_{0, 0, 1};
+    Bounds casters_;
 };
 
 }  // namespace app

@@ -20,14 +20,6 @@ bool IsCollapsed(const Mat4& matrix) {
     return glm::determinant(glm::mat3(matrix)) == 0;
 }
 
-void Attach(GLuint framebuffer, GLenum attachment, GLuint storage, GLenum format, int samples,
-            glm::ivec2 size) {
-    glBindRenderbuffer(GL_RENDERBUFFER, storage);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, storage);
-}
-
 }  // namespace
 
 UiModelPainter::UiModelPainter(TextureCache& textures) : textures_(textures) {}
@@ -38,8 +30,9 @@ bool UiModelPainter::valid() const {
 
 void UiModelPainter::FitScreen(glm::ivec2 size) {
     if (std::exchange(size_, size) == size && pictureColor_) return;
-    Attach(sampled_, GL_COLOR_ATTACHMENT0, sampleColor_, GL_RGBA8, samples_, size);
-    Attach(sampled_, GL_DEPTH_ATTACHMENT, sampleDepth_, GL_DEPTH_COMPONENT24, samples_, size);
+    AttachRenderbuffer(sampled_, GL_COLOR_ATTACHMENT0, sampleColor_, GL_RGBA8, samples_, size.x, size.y);
+    AttachRenderbuffer(sampled_, GL_DEPTH_ATTACHMENT, sampleDepth_, GL_DEPTH_COMPONENT24, samples_, size.x,
+                       size.y);
     pictureColor_.emplace(CreateTexture(GL_RGBA8, size.x, size.y, GL_RGBA, nullptr));
     glBindFramebuffer(GL_FRAMEBUFFER, picture_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, *pictureColor_, 0);
