@@ -57,14 +57,15 @@ def base(grass, soil, rock, stone, bark, leaves, petals, heart):
     parts.append(c.box("Footing", (2 * POST + 0.8, 1.8, 0.4), stone, location=(0, 0, BOTTOM - 0.2), bevel=0.06))
     for i, x in enumerate((-2.4, -1.2, 0, 1.2, 2.4)):
         parts.append(c.box("Slab", (1.1, 0.5, 0.08), rock if i % 2 else stone, location=(x, -1.15, top + 0.02),
-                           bevel=0.03, rotation=(0, 0, (i - 2) * 3)))
+                           bevel=0.03, segments=1, rotation=(0, 0, (i - 2) * 3)))
     generator = random.Random(8)
     for x, y, r in ((-4.1, -0.6, 0.35), (3.9, -0.9, 0.3), (-3.4, 1.4, 0.45), (4.4, 1.0, 0.28), (-1.9, -1.9, 0.22)):
         pebble = c.sphere("Rock", r, rock, location=(x, y, top + r * 0.4), scale=(1.2, 1, 0.7), detail=1, smooth=False)
         c.jitter(pebble, r * 0.15, seed=int(x * 10))
         parts.append(pebble)
     for x, y, height in ((-4.0, 1.2, 1.5), (3.9, 1.5, 1.9), (4.6, 0.2, 1.1)):
-        parts.append(c.cylinder("Trunk", 0.12, height, bark, location=(x, y, top + height / 2), radius_top=0.08))
+        parts.append(c.cylinder("Trunk", 0.12, height, bark, location=(x, y, top + height / 2), radius_top=0.08,
+                                 sides=10))
         for dx, dz, r in ((0, 0.1, 0.6), (-0.3, -0.2, 0.42), (0.32, -0.15, 0.45)):
             parts.append(c.sphere("Crown", r, leaves, location=(x + dx, y, top + height + dz), detail=2, smooth=False))
     for _ in range(26):
@@ -73,10 +74,11 @@ def base(grass, soil, rock, stone, bark, leaves, petals, heart):
         x, y = radius * math.cos(angle), 0.4 + radius * math.sin(angle) * 0.55
         if abs(x) < 3.4 and y < 1.0:
             continue
-        parts.append(c.cylinder("Stem", 0.015, 0.2, leaves, location=(x, y, top + 0.1)))
+        # A flower is a few pixels across on a phone: a handful of facets each look as round.
+        parts.append(c.cylinder("Stem", 0.015, 0.2, leaves, location=(x, y, top + 0.1), sides=5))
         parts.append(c.uv_sphere("Flower", 0.07, petals[generator.randrange(len(petals))], location=(x, y, top + 0.22),
-                                 scale=(1, 1, 0.6), rings=6, segments=10))
-        parts.append(c.uv_sphere("Heart", 0.03, heart, location=(x, y - 0.02, top + 0.25), rings=4, segments=8))
+                                 scale=(1, 1, 0.6), rings=4, segments=8))
+        parts.append(c.uv_sphere("Heart", 0.03, heart, location=(x, y - 0.02, top + 0.25), rings=3, segments=6))
     return c.join("Base", parts)
 
 
@@ -93,8 +95,8 @@ def launcher(body, white, dark, gold, arrow):
         chevron = c.prism("Arrow", [(-0.12, -0.06), (0, 0.08), (0.12, -0.06), (0.12, 0.02), (0, 0.16), (-0.12, 0.02)],
                           0.03, arrow, rotation=(90, 0, math.degrees(angle) - 90), location=(x, y, seat - 0.232))
         parts.append(chevron)
-    # A spring of three coils under the plate.
-    parts += [c.torus("Coil", 0.34, 0.045, gold, location=(0, 0, seat - 0.2 + 0.07 * i), sides=24, rings=8)
+    # A spring of three coils under the plate, which hides most of them.
+    parts += [c.torus("Coil", 0.34, 0.045, gold, location=(0, 0, seat - 0.2 + 0.07 * i), sides=16, rings=6)
               for i in range(3)]
     holder = c.join("Launcher", parts)
     plate = c.join("Plate", [c.cylinder("Plate", 0.62, 0.1, body, location=(0, 0, seat - 0.05), sides=32, bevel=0.03),
