@@ -1,9 +1,12 @@
 #include <map>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/assets/Resources.h"
 #include "tests/support/GameTest.h"
 #include "tools/levels/BoardGenerator.h"
 #include "tools/levels/BoardSimilarity.h"
+#include "tools/levels/CasualPlayer.h"
 #include "tools/levels/Checks.h"
 #include "tools/levels/Commands.h"
 #include "tools/levels/Solver.h"
@@ -91,6 +94,38 @@ TEST(BoardGenerator, NeverRemakesABoardItIsToldOf) {
     for (const tools::GeneratedBoard& board : second) {
         for (const tools::GeneratedBoard& earlier : first)
             EXPECT_NE(SimilarityKey(board.board), SimilarityKey(earlier.board));
+    }
+}
+
+TEST(BoardGenerator, KeepsOnlyBoardsThePlayerWinsAsOftenAsTheRecipeAsks) {
+    BoardRecipe recipe{.prefix = "T",
+                       .count = 4,
+                       .seed = 5,
+                       .width = 6,
+                       .height = 6,
+                       .cubes = {3, 6},
+                       .walls = {1, 3},
+                       .moves = {4, 6},
+                       .winRate = {0.3, 0.6},
+                       .budgetMultiplier = 1.2f};
+    std::set<std::string> taken;
+    const std::vector<tools::GeneratedBoard> boards = tools::GenerateBoards(recipe, taken);
+    ASSERT_EQ(boards.size(), 4u);
+    for (const tools::GeneratedBoard& made : boards) {
+        SCOPED_TRACE(made.name);
+        // Measured at the budget the board ships with, scaled as the recipe says.
+        const int budget = static_cast<int>(1.2f * static_cast<float>(made.board.nbMoves3Star));
+        const double rate = tools::CasualWinRate(made.board, budget, {.tries = 200});
+        EXPECT_EQ(rate, made.winRate);
+        EXPECT_THAT(rate, testing::AllOf(testing::Ge(0.3), testing::Le(0.6)));
+    }
+
+    const auto recipeOf = [](const char* text) { return nlohmann::json::parse(text).get<BoardRecipe>(); };
+    EXPECT_EQ(recipeOf(R"({"prefix": "T", "winRate": [0.1, 0.2], "budgetMultiplier": 1.4})").winRate.most,
+              0.2);
+    for (const char* wrong :
+         {R"({"winRate": [0.6, 0.2]})", R"({"winRate": [0, 1.5]})", R"({"budgetMultiplier": 0})"}) {
+        EXPECT_THROW(recipeOf(wrong), std::invalid_argument) << wrong;
     }
 }
 

@@ -1,11 +1,13 @@
 #include "tools/levels/BoardGenerator.h"
 
+#include <cmath>
 #include <random>
 #include <thread>
 
 #include <nlohmann/json.hpp>
 
 #include "tools/levels/BoardSimilarity.h"
+#include "tools/levels/CasualPlayer.h"
 #include "tools/levels/Checks.h"
 #include "tools/levels/Puzzle.h"
 #include "tools/levels/Solver.h"
@@ -27,6 +29,9 @@ public:
 private:
     std::mt19937_64 engine_;
 };
+
+/// Enough for the rate to move by a few hundredths between boards, and cheap beside a proof.
+constexpr int kWinRateTries = 200;
 
 CubeType ColourOf(char digit) {
     return static_cast<CubeType>(digit - '1');
@@ -61,7 +66,9 @@ public:
         if (!Deep(solution) || std::ssize(*solution) > recipe_.moves.most) return std::nullopt;
         if (!IceMatters(*solution)) return std::nullopt;
         if (!AddCountdowns(*solution)) return std::nullopt;
-        return GeneratedBoard{"", board_, *solution};
+        const double winRate = WinRate(*solution);
+        if (winRate < recipe_.winRate.least || winRate > recipe_.winRate.most) return std::nullopt;
+        return GeneratedBoard{"", board_, *solution, winRate};
     }
 
 private:
@@ -185,6 +192,14 @@ private:
         }
     }
 
+    /// The budget is the one the board will ship with; the player's own seed keeps it the same on every run.
+    double WinRate(const std::string& solution) const {
+        const int threeStar = ThreeStarMovesFor(static_cast<int>(solution.size()));
+        const int budget =
+            static_cast<int>(std::floor(recipe_.budgetMultiplier * static_cast<float>(threeStar)));
+        return CasualWinRate(board_, budget, {.tries = kWinRateTries});
+    }
+
     /// Without their ice the board must be quicker, or the ice asks nothing of the player.
     bool IceMatters(const std::string& solution) const {
         if (std::ranges::none_of(board_.cubes, &CubeState::isIce)) return true;
@@ -275,8 +290,8 @@ std::uint64_t SeedFor(const BoardRecipe& recipe, int slot, int attempt) {
            static_cast<std::uint64_t>(attempt);
 }
 
-/// Seeds tried for one board before its batch is left short.
-constexpr int kAttempts = 24;
+/// Seeds tried for one board before its batch is left short; a narrow range of win rates turns many away.
+constexpr int kAttempts = 400;
 
 std::optional<GeneratedBoard> MakeAt(const BoardRecipe& recipe, int slot, int& attempt) {
     for (; attempt < kAttempts; ++attempt) {
@@ -302,6 +317,11 @@ void from_json(const nlohmann::json& node, CountRange& range) {
     range.most = node.at(1).get<int>();
 }
 
+void from_json(const nlohmann::json& node, RateRange& range) {
+    range.least = node.at(0).get<double>();
+    range.most = node.at(1).get<double>();
+}
+
 void from_json(const nlohmann::json& node, BoardRecipe& recipe) {
     const auto read = [&](const char* key, auto& field) {
         if (node.contains(key)) node.at(key).get_to(field);
@@ -313,10 +333,16 @@ void from_json(const nlohmann::json& node, BoardRecipe& recipe) {
     read("corners", recipe.corners), read("invertedCorners", recipe.invertedCorners);
     read("iceCubes", recipe.iceCubes), read("countdownCubes", recipe.countdownCubes);
     read("moves", recipe.moves), read("climbSteps", recipe.climbSteps);
+    read("winRate", recipe.winRate), read("budgetMultiplier", recipe.budgetMultiplier);
     if (recipe.sides.size() != 4 || recipe.width < 4 || recipe.height < 4 || recipe.count < 0 ||
         std::ranges::none_of(recipe.sides, IsColour))
         throw std::invalid_argument(Concat("recipe ", recipe.prefix, recipe.first,
                                            ": needs four sides with a colour among them and at least 4 x 4"));
+    if (recipe.winRate.least < 0 || recipe.winRate.most > 1 || recipe.winRate.least > recipe.winRate.most ||
+        recipe.budgetMultiplier <= 0)
+        throw std::invalid_argument(
+            Concat("recipe ", recipe.prefix, recipe.first,
+                   ": winRate must be a range within 0 to 1, budgetMultiplier above 0"));
 }
 
 std::vector<GeneratedBoard> GenerateBoards(const BoardRecipe& recipe, std::set<std::string>& takenKeys) {

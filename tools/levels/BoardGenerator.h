@@ -14,6 +14,11 @@ struct CountRange {
     int most = 0;
 };
 
+struct RateRange {
+    double least = 0;
+    double most = 1;
+};
+
 /// What a batch of generated boards is made of. The same recipe makes the same boards.
 struct BoardRecipe {
     /// Boards are named prefix, then a number from `first` on, then _ICE and _CD as they have them.
@@ -37,6 +42,10 @@ struct BoardRecipe {
     CountRange countdownCubes{0, 0};
     /// The fewest moves a board must need.
     CountRange moves{3, 8};
+    /// The share of tries the simulated casual player wins on the board alone, with a budget of
+    /// `budgetMultiplier` times its three-star moves (the game's multiplier where the board is played).
+    RateRange winRate;
+    float budgetMultiplier = 1.5f;
     /// Tries at nudging a board deeper before it is thrown away.
     int climbSteps = 400;
 };
@@ -47,9 +56,12 @@ struct GeneratedBoard {
     std::string name;
     game::LevelTemplate board;
     std::string solution;
+    /// The simulated casual player's, as the recipe measures it.
+    double winRate = 0;
 };
 
-/// Boards that the solver proves to need a number of moves within the recipe's range, unlike one another and
+/// Boards that the solver proves to need a number of moves within the recipe's range, that the simulated
+/// player wins as often as the recipe asks, unlike one another and
 /// every board of `takenKeys` (similarity keys, which the new boards join), in order of fewest moves. Boards
 /// with a countdown need more moves than they would without it, and ice boards, their countdowns aside, more
 /// than they would without their ice.

@@ -1,5 +1,6 @@
 #include "tools/levels/GenerateCommand.h"
 
+#include <cmath>
 #include <fstream>
 #include <regex>
 
@@ -54,10 +55,10 @@ int GenerateFromRecipe(const fs::path& recipeFile, const fs::path& folder, std::
     for (const BoardRecipe& recipe : recipes) {
         const std::vector<GeneratedBoard> boards = GenerateBoards(recipe, taken);
         out << recipe.prefix << recipe.first << ": " << boards.size() << " of " << recipe.count
-            << " boards, fewest moves";
+            << " boards, fewest moves / simulated win rate";
         for (const GeneratedBoard& generated : boards) {
             std::ofstream(folder / (generated.name + ".json")) << BoardFileText(generated.board);
-            out << ' ' << generated.solution.size();
+            out << ' ' << generated.solution.size() << '/' << std::lround(100 * generated.winRate) << '%';
         }
         out << std::endl;
         shortBatches += std::ssize(boards) < recipe.count;
