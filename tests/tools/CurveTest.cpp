@@ -116,5 +116,32 @@ TEST_F(LevelStats, PrintsTheCurveOfTheGamesOwnLevels) {
     EXPECT_EQ(tools::RunLevelTool({"stats", "extra"}, out, out), 2);
 }
 
+TEST_F(LevelStats, TheDesignedListsWinRateNeverRisesMuchFromOneStretchToTheNext) {
+    // A rest after a hard stretch is welcome; a stretch much easier than the one before breaks the curve.
+    constexpr double kMostRise = 0.12;
+    constexpr int kStretch = 10;
+    engine::Result<tools::LevelCatalogue> catalogue = tools::LevelCatalogue::OfTheGame();
+    ASSERT_TRUE(catalogue) << catalogue.error();
+    catalogue->packs.clear();
+    const int designed = static_cast<int>(catalogue->lists.superLevelsData.size());
+    // Few tries keep it cheap; the seed keeps the figures the same on every run.
+    const std::vector<tools::LevelFigures> levels =
+        tools::MeasureLevels(*catalogue, {.levels = designed, .play = {.tries = 24, .seed = 1}});
+    ASSERT_EQ(std::ssize(levels), designed);
+    std::vector<double> stretches;
+    for (int first = 0; first + kStretch <= designed; first += kStretch) {
+        double sum = 0;
+        for (int id = first; id < first + kStretch; ++id) {
+            EXPECT_TRUE(levels[id].proved) << "level " << id + 1;
+            sum += levels[id].winRate;
+        }
+        stretches.push_back(sum / kStretch);
+    }
+    for (std::size_t i = 1; i < stretches.size(); ++i) {
+        EXPECT_LE(stretches[i] - stretches[i - 1], kMostRise)
+            << "levels " << i * kStretch + 1 << "-" << (i + 1) * kStretch << " against the ten before";
+    }
+}
+
 }  // namespace
 }  // namespace test
