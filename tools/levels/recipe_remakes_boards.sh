@@ -10,12 +10,9 @@ copy=$(mktemp -d)
 trap 'rm -rf "$copy"' EXIT
 cp "$root"/assets/Levels/*.json "$copy"/
 "$tool" generate "$root/tools/levels/recipes/levels.json" "$copy"
-if diff -r "$root/assets/Levels" "$copy" >"$copy.diff"; then
-    rm -f "$copy.diff"
+if diff -rq "$root/assets/Levels" "$copy"; then
     echo "The recipe remakes every committed board."
 else
-    sed -n 1,40p "$copy.diff"
-    rm -f "$copy.diff"
     echo "The recipe does not remake the committed boards (above)." >&2
     exit 1
 fi
