@@ -3,15 +3,19 @@
 namespace game {
 namespace {
 
-/// In single precision on purpose: 1.4 x 5 must give 7 moves, and in double it falls just short.
 int Scaled(int moves, float multiplier, bool keepOneSpare) {
-    constexpr float kMostMoves = 1e9f;
-    const float product = multiplier * static_cast<float>(moves);
-    const int budget = static_cast<int>(std::floor(std::min(product, kMostMoves)));
+    const int budget = ScaledMoves(moves, multiplier);
     return keepOneSpare ? std::max(budget, moves + 1) : budget;
 }
 
 }  // namespace
+
+/// In single precision on purpose: 1.4 x 5 must give 7 moves, and in double it falls just short.
+int ScaledMoves(int moves, float multiplier) {
+    constexpr float kMostMoves = 1e9f;
+    const float product = multiplier * static_cast<float>(moves);
+    return static_cast<int>(std::floor(std::min(product, kMostMoves)));
+}
 
 MoveBudget MoveBudget::ForLevel(int threeStarMoves, int levelID, bool isBoss,
                                 const DifficultySettings& difficulty) {

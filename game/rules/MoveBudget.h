@@ -20,4 +20,7 @@ struct MoveBudget {
     bool operator==(const MoveBudget&) const = default;
 };
 
+/// `moves` times `multiplier`, rounded down: the moves a budget multiplier gives.
+int ScaledMoves(int moves, float multiplier);
+
 }  // namespace game

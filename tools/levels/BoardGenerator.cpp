@@ -1,11 +1,11 @@
 #include "tools/levels/BoardGenerator.h"
 
-#include <cmath>
 #include <random>
 #include <thread>
 
 #include <nlohmann/json.hpp>
 
+#include "game/rules/MoveBudget.h"
 #include "tools/levels/BoardSimilarity.h"
 #include "tools/levels/CasualPlayer.h"
 #include "tools/levels/Checks.h"
@@ -195,9 +195,8 @@ private:
     /// The budget is the one the board will ship with; the player's own seed keeps it the same on every run.
     double WinRate(const std::string& solution) const {
         const int threeStar = ThreeStarMovesFor(static_cast<int>(solution.size()));
-        const int budget =
-            static_cast<int>(std::floor(recipe_.budgetMultiplier * static_cast<float>(threeStar)));
-        return CasualWinRate(board_, budget, {.tries = kWinRateTries});
+        return CasualWinRate(board_, game::ScaledMoves(threeStar, recipe_.budgetMultiplier),
+                             {.tries = kWinRateTries});
     }
 
     /// Without their ice the board must be quicker, or the ice asks nothing of the player.
