@@ -22,11 +22,23 @@ const GpuMesh& MeshBatcher::MeshOf(const MeshRenderer& renderer) {
     return meshes_.Get(renderer);
 }
 
+bool MeshBatcher::CastsAsStandIn(const MeshRenderer& renderer) {
+    return !renderer.sharedMesh &&
+           (renderer.mesh == MeshShape::BevelledCube || renderer.mesh == MeshShape::SplitCube);
+}
+
+CasterShape MeshBatcher::ShapeOf(const MeshInstance& instance) {
+    const MeshRenderer& renderer = *instance.renderer;
+    if (CastsAsStandIn(renderer)) return {&meshes_.Get(MeshShape::ChamferedCube), 0, instance.matrix};
+    // Which parts have a material, and so are drawn, in a hash: a mesh may have any number of parts.
+    std::uint64_t parts = 14695981039346656037u;
+    for (const auto& material : renderer.materials) parts = (parts ^ (material != nullptr)) * 1099511628211u;
+    return {&MeshOf(renderer), parts, instance.matrix};
+}
+
 void MeshBatcher::AddCopies(const MeshInstance& instance, bool withMaterials, std::vector<Copy>& copies) {
     const MeshRenderer& renderer = *instance.renderer;
-    const bool isBevelled = !renderer.sharedMesh && (renderer.mesh == MeshShape::BevelledCube ||
-                                                     renderer.mesh == MeshShape::SplitCube);
-    if (!withMaterials && isBevelled) {
+    if (!withMaterials && CastsAsStandIn(renderer)) {
         // Its rounded edges are most of its triangles and hardly change its shadow. The stand-in lies just
         // inside it, so that it cannot shadow the bevels themselves.
         copies.push_back(

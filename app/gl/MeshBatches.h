@@ -3,6 +3,7 @@
 #include <span>
 
 #include "app/gl/MeshCache.h"
+#include "app/gl/StillCasters.h"
 #include "app/gl/TextureCache.h"
 #include "engine/render/MeshRenderer.h"
 
@@ -46,6 +47,8 @@ public:
     std::span<const MeshInstanceData> CopiesOf(const MeshBatch& batch) const {
         return std::span(data_).subspan(batch.offset / sizeof(MeshInstanceData), batch.count);
     }
+    /// What the instance puts into the shadow map, as `GroupShapes` draws it.
+    CasterShape ShapeOf(const MeshInstance& instance);
 
 private:
     struct Key {
@@ -62,6 +65,8 @@ private:
 
     /// Where a renderer's mesh is found; the one place that knows which mesh a renderer shows.
     const GpuMesh& MeshOf(const MeshRenderer& renderer);
+    /// Whether a simpler mesh stands for the renderer's in the shadow map.
+    static bool CastsAsStandIn(const MeshRenderer& renderer);
     void AddCopies(const MeshInstance& instance, bool withMaterials, std::vector<Copy>& copies);
     std::vector<MeshBatch> Batch(const std::vector<Copy>& copies);
 

@@ -62,6 +62,7 @@ void GpuMesh::Draw(std::size_t part, std::size_t offset, int count) const {
 
 const GpuMesh& MeshCache::Get(engine::MeshShape shape) {
     if (const auto known = shapes_.find(shape); known != shapes_.end()) return known->second;
+    ++version_;
     return shapes_.try_emplace(shape, Mesh::Build(shape), instances_).first->second;
 }
 
@@ -73,6 +74,7 @@ const GpuMesh& MeshCache::Get(const engine::MeshRenderer& renderer) {
     if (known != authored_.end() && known->second.mesh.lock() == mesh) return known->second.buffers;
     std::erase_if(authored_, [](const auto& entry) { return entry.second.mesh.expired(); });
     authored_.erase(mesh.get());
+    ++version_;
     return authored_.try_emplace(mesh.get(), Authored{mesh, GpuMesh(*mesh, instances_)})
         .first->second.buffers;
 }

@@ -52,6 +52,8 @@ public:
     const GpuMesh& Get(const engine::MeshRenderer& renderer);
     /// The copies that the draws which follow read, in one buffer for the frame.
     void Upload(const std::vector<MeshInstanceData>& instances);
+    /// Counts the meshes built: a mesh built anew may take the address of one that is gone.
+    std::size_t version() const { return version_; }
 
 private:
     /// An authored mesh's buffers live as long as the mesh does.
@@ -63,6 +65,7 @@ private:
     GlObject instances_{GlObject::Kind::Buffer};
     std::map<engine::MeshShape, GpuMesh> shapes_;
     std::map<const engine::Mesh*, Authored> authored_;
+    std::size_t version_ = 0;
 };
 
 }  // namespace app

@@ -66,7 +66,17 @@ void SceneRenderer::Draw(GLuint framebuffer, Vec2 shake) {
     }
     frame.hasCasters = !casters.empty();
     batcher_.Clear();
-    const std::vector<MeshBatch> shapes = batcher_.GroupShapes(casters);
+    std::vector<CasterShape> shapes;
+    for (const MeshInstance& caster : casters) shapes.push_back(batcher_.ShapeOf(caster));
+    const StillCasters::Sorted sorted =
+        shadows_.Fit(casters, shapes, Sun() ? Sun()->transform()->rotation() : kNoRotation, meshes_);
+    const auto shapesOf = [&](const std::vector<std::size_t>& which) {
+        std::vector<MeshInstance> picked;
+        for (const std::size_t index : which) picked.push_back(casters[index]);
+        return batcher_.GroupShapes(picked);
+    };
+    const std::vector<MeshBatch> still = sorted.redraw ? shapesOf(sorted.still) : std::vector<MeshBatch>();
+    const std::vector<MeshBatch> moving = shapesOf(sorted.moving);
     frame.solids = batcher_.Group(solids);
     // A backdrop is behind everything else: drawn last, only what is left of it is shaded. A sky that hangs
     // from the camera would otherwise come first in the sort and be shaded whole under the scene.
@@ -78,7 +88,7 @@ void SceneRenderer::Draw(GLuint framebuffer, Vec2 shake) {
 
     glEnable(GL_DEPTH_TEST);
     glFrontFace(GL_CW);
-    shadows_.Render(casters, shapes, Sun() ? Sun()->transform()->rotation() : kNoRotation, meshes_);
+    shadows_.Render(still, moving);
 
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     std::vector<Camera*> cameras = Camera::All();
@@ -208,7 +218,8 @@ bool SceneRenderer::PrepareNext(GLuint framebuffer) {
     if (step < MeshPrograms::kVariants) {
         DrawBatch(cube);
     } else if (step == MeshPrograms::kVariants) {
-        shadows_.Render({}, {cube}, kNoRotation, meshes_);
+        shadows_.Fit({}, {}, kNoRotation, meshes_);
+        shadows_.Render({}, {cube});
     } else {
         glEnable(GL_BLEND);
         glDepthMask(GL_FALSE);

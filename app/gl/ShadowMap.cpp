@@ -1,5 +1,7 @@
 #include "app/gl/ShadowMap.h"
 
+#include <string_view>
+
 #include "app/gl/MeshShaders.h"
 
 namespace app {
@@ -36,26 +38,41 @@ Bounds FitAround(const std::vector<MeshInstance>& casters, const Mat4& view, Mes
     return {glm::floor(low / kFitStep) * kFitStep, glm::ceil(high / kFitStep) * kFitStep};
 }
 
+/// Mesa's rasterizers on the CPU, which draw in threads of their own.
+bool DrawsInSoftware() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view renderer = name ? name : "";
+    return renderer.find("llvmpipe") != renderer.npos || renderer.find("softpipe") != renderer.npos;
+}
+
+/// A depth map of the light's size, which reads as lit beyond its edge.
+GlObject DepthMap(GLuint framebuffer) {
+    GlObject depth = CreateTexture(GL_DEPTH_COMPONENT16, kSide, kSide, GL_DEPTH_COMPONENT, nullptr);
+    // The edge of the map is never drawn to, so whatever lies beyond it is lit.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth, 0);
+    glDrawBuffer(GL_NONE);
+    glReadBuffer(GL_NONE);
+    return depth;
+}
+
 }  // namespace
 
 ShadowMap::ShadowMap()
     : program_(shaders::kShadowVertex, "void main() {}"),
-      depth_(CreateTexture(GL_DEPTH_COMPONENT16, kSide, kSide, GL_DEPTH_COMPONENT, nullptr)) {
-    // The edge of the map is never drawn to, so whatever lies beyond it is lit.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth_, 0);
-    glDrawBuffer(GL_NONE);
-    glReadBuffer(GL_NONE);
-}
+      depth_(DepthMap(framebuffer_)),
+      stillDepth_(DepthMap(stillFramebuffer_)),
+      waitsForMap_(DrawsInSoftware()) {}
 
-void ShadowMap::Render(const std::vector<MeshInstance>& casters, const std::vector<MeshBatch>& batches,
-                       Quat lightRotation, MeshCache& meshes) {
+StillCasters::Sorted ShadowMap::Fit(const std::vector<MeshInstance>& casters,
+                                    const std::vector<CasterShape>& shapes, Quat lightRotation,
+                                    MeshCache& meshes) {
     const Mat4 view = glm::mat4_cast(glm::inverse(lightRotation));
     const Bounds box = FitAround(casters, view, meshes);
-    const Mat4 viewProjection =
+    viewProjection_ =
         glm::orthoLH_NO(box.min.x, box.max.x, box.min.y, box.max.y, box.min.z, box.max.z) * view;
-    worldToShadow_ = ComposeMatrix(Vec3(0.5f), kNoRotation, Vec3(0.5f)) * viewProjection;
+    worldToShadow_ = ComposeMatrix(Vec3(0.5f), kNoRotation, Vec3(0.5f)) * viewProjection_;
     lightDirection_ = lightRotation * Vec3(0, 0, 1);
     casters_ = BoxAround(casters, Mat4(1), meshes);
     if (!casters.empty()) {
@@ -66,16 +83,44 @@ void ShadowMap::Render(const std::vector<MeshInstance>& casters, const std::vect
         casters_.min -= margin;
         casters_.max += margin;
     }
+    StillCasters::Sorted sorted = still_.Sort(shapes, viewProjection_, meshes.version());
+    keepsStill_ = !sorted.still.empty();
+    redrawsStill_ = sorted.redraw;
+    return sorted;
+}
 
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+void ShadowMap::Render(const std::vector<MeshBatch>& still, const std::vector<MeshBatch>& moving) {
     glViewport(0, 0, kSide, kSide);
-    glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_CULL_FACE);
     program_.Use();
-    program_.Set("viewProjection", viewProjection);
-    for (const MeshBatch& batch : batches) batch.Draw();
+    program_.Set("viewProjection", viewProjection_);
+    const auto drawInto = [](GLuint framebuffer, const std::vector<MeshBatch>& batches) {
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        for (const MeshBatch& batch : batches) batch.Draw();
+    };
+    if (redrawsStill_) drawInto(stillFramebuffer_, still);
+    GLuint read = depth_;
+    if (!keepsStill_) {
+        drawInto(framebuffer_, moving);
+    } else if (moving.empty()) {
+        // Nothing moved: the still casters' depth is the whole map.
+        read = stillDepth_;
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    } else {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, stillFramebuffer_);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer_);
+        glBlitFramebuffer(0, 0, kSide, kSide, 0, 0, kSide, kSide, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+        for (const MeshBatch& batch : moving) batch.Draw();
+    }
+    // A software renderer makes the first draw that reads the map wait until the map is drawn, and by then
+    // the frame's own drawing has begun: the wait would cut it in two, and every pixel drawn before the cut
+    // would be stored and loaded again (four times over with multisampling). Waiting here keeps it whole.
+    const bool drew = redrawsStill_ || !keepsStill_ || !moving.empty();
+    if (waitsForMap_ && drew) glFinish();
     glActiveTexture(GL_TEXTURE0 + kTextureUnit);
-    glBindTexture(GL_TEXTURE_2D, depth_);
+    glBindTexture(GL_TEXTURE_2D, read);
     glActiveTexture(GL_TEXTURE0);
 }
 
