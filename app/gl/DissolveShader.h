@@ -2,13 +2,32 @@
 
 namespace app::shaders {
 
-/// `Material::Shading::Dissolve`, after the mesh shaders' common part, with DISSOLVE defined: lit as `kLit`
-/// is, but only where a grain of noise and height stands above "_Smoothness_1". The grain runs from -1 to
-/// 2.2, so -1 leaves the surface whole and 2.2 or more takes all of it; the surface fills in from the
-/// bottom, with a bright seam where it is being eaten, and what is gone shows as a hatching of the surface's
-/// colour, so that an empty block can still be seen.
-inline constexpr char kDissolve[] = R"(
+/// The least and the most of the dissolve shader's grain: "_Smoothness_1" at or below the least leaves a
+/// surface whole, at or above the most it takes all of it.
+inline constexpr float kGrainLeast = -1;
+inline constexpr float kGrainMost = 2.2f;
+
+/// What is gone of a dissolving surface shows as a hatching of its colour, so that an empty block can still
+/// be seen. Goes after the mesh shaders' common part, with DISSOLVE defined.
+inline constexpr char kHatching[] = R"(
 in vec3 local;
+
+bool OffTheHatching() { return fract(dot(local, vec3(1.0, 1.0, 0.6)) * 4.0) > 0.32; }
+
+vec4 Hatched(vec4 albedo) { return vec4(mix(albedo.rgb, vec3(1), 0.45) * 0.9, 1); }
+)";
+
+/// A surface eaten away whole, for none of the grain's work.
+inline constexpr char kHatched[] = R"(
+void main() {
+    if (OffTheHatching()) discard;
+    color = Hatched(Albedo());
+})";
+
+/// `Material::Shading::Dissolve`, after `kHatching`: lit as `kLit` is, but only where a grain of noise and
+/// height stands above "_Smoothness_1"; the surface fills in from the bottom, with a bright seam where it is
+/// being eaten.
+inline constexpr char kDissolve[] = R"(
 flat in float dissolve;
 
 float Hash(vec3 p) { return fract(sin(dot(p, vec3(12.9898, 78.233, 37.719))) * 43758.5453); }
@@ -27,11 +46,11 @@ void main() {
     float grain = (0.55 * Noise(local * 5.0) + 0.45 * clamp(0.5 - local.y, 0.0, 1.0)) * 3.2 - 1.0;
     float above = grain - dissolve;
     bool hatched = above < 0.0;
-    if (hatched && fract(dot(local, vec3(1.0, 1.0, 0.6)) * 4.0) > 0.32) discard;
+    if (hatched && OffTheHatching()) discard;
 
     vec4 albedo = Albedo();
     if (hatched) {
-        color = vec4(mix(albedo.rgb, vec3(1), 0.45) * 0.9, 1);
+        color = Hatched(albedo);
         return;
     }
     vec3 lit = albedo.rgb * (ambientLight + sunLight * Sunlit());

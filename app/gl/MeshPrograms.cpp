@@ -13,10 +13,11 @@ constexpr int kFirstUnlit = 4;
 
 Program Build(int variant, bool withShadows) {
     const bool isLit = variant < kFirstUnlit;
-    if (variant == MeshPrograms::kDissolve) {
+    if (variant == MeshPrograms::kDissolve || variant == MeshPrograms::kDissolved) {
         const std::string defines =
             withShadows ? "#define DISSOLVE\n" : "#define DISSOLVE\n#define UNSHADOWED\n";
-        return {defines + shaders::kMeshVertex, defines + shaders::kMeshCommon + shaders::kDissolve};
+        const char* main = variant == MeshPrograms::kDissolve ? shaders::kDissolve : shaders::kHatched;
+        return {defines + shaders::kMeshVertex, defines + shaders::kMeshCommon + shaders::kHatching + main};
     }
     const bool isBackdrop = variant >= MeshPrograms::kBackdrop;
     const int features = isLit ? variant : variant - kFirstUnlit;
@@ -38,8 +39,13 @@ int MeshPrograms::VariantOf(const Material& material) {
             return picture + (material.GetFloat("_Smoothness") > 0 ? kGlint : 0);
         case Material::Shading::Unlit:
             return kFirstUnlit + picture;
-        case Material::Shading::Dissolve:
-            return kDissolve;
+        case Material::Shading::Dissolve: {
+            // Whole, a dissolving surface looks just as a plain lit one without a picture or a glint does,
+            // and gone, just like its hatching: the grain, the costliest part, tells nothing.
+            const float dissolve = material.GetFloat("_Smoothness_1");
+            if (dissolve <= shaders::kGrainLeast) return 0;
+            return dissolve >= shaders::kGrainMost ? kDissolved : kDissolve;
+        }
         case Material::Shading::Gradient:
             break;
     }

@@ -27,11 +27,12 @@ struct MeshView {
 class MeshPrograms {
 public:
     /// Lit with or without a picture and a glint, unlit with or without a picture, a gradient backdrop with
-    /// and without the shadows on it, and a lit surface dissolving.
-    static constexpr int kVariants = 9;
+    /// and without the shadows on it, a lit surface dissolving, and one dissolved away whole.
+    static constexpr int kVariants = 10;
     static constexpr int kBackdrop = 6;
     static constexpr int kBackdropOutOfShadow = 7;
     static constexpr int kDissolve = 8;
+    static constexpr int kDissolved = 9;
 
     /// Without `withShadows` the shaders look up no shadow at all, for drawings in which none falls.
     explicit MeshPrograms(bool withShadows = true) : withShadows_(withShadows) {}
