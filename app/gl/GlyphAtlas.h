@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/gl/GlObject.h"
+#include "app/gl/GlyphFields.h"
 #include "app/text/FontLibrary.h"
 
 namespace app {
@@ -22,12 +23,28 @@ public:
     GlyphAtlas();
 
     GLuint texture() const { return texture_; }
-    /// Null when the atlas is full: draw what was batched from it, `Clear` it and ask again.
+    /// Null when the atlas is full: draw what was batched from it, `Clear` it and ask again. A glyph found
+    /// for the first time is in the texture once `Upload` has run.
     const Entry* Find(const Font& font, unsigned glyphIndex);
+    /// Finds all of these at once, rendering those it has not yet on several threads; as many as fit.
+    void FindAll(const std::vector<std::pair<const Font*, unsigned>>& glyphs);
+    /// Whether glyphs were found since the last upload.
+    bool HasNew() const { return newRows_.x < newRows_.y; }
+    /// Puts the glyphs found since the last upload into the texture in one go. A software renderer makes a
+    /// change to a texture wait for every draw that has read it, so a frame's glyphs are best found before
+    /// the frame is drawn.
+    void Upload();
     void Clear();
 
 private:
+    /// Null when it does not fit.
+    const Entry* Place(std::pair<const Font*, unsigned> key, const GlyphField& field);
+
     GlObject texture_;
+    /// What the texture holds, once uploaded.
+    std::vector<std::uint8_t> pixels_;
+    /// The rows from and to which glyphs were found since the last upload.
+    glm::ivec2 newRows_{0};
     std::map<std::pair<const Font*, unsigned>, Entry> entries_;
     glm::ivec2 cursor_{0};
     int rowHeight_ = 0;

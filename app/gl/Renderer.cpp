@@ -35,6 +35,12 @@ void Renderer::FitScreen() {
 
 void Renderer::Draw(Vec2 sceneShake) {
     FitScreen();
+    const std::vector<DrawItem> items = CollectDrawList();
+    for (const DrawItem& item : items) {
+        if (const auto* text = dynamic_cast<const Text*>(item.graphic)) text_.Prepare(*text, item.rect);
+    }
+    for (const TextMesh* text : TextMesh::All()) text_.Prepare(*text);
+    text_.ReadyGlyphs();
     // Every shader writes colours with their alpha multiplied in.
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     if (samples_ == 0) {
@@ -47,15 +53,15 @@ void Renderer::Draw(Vec2 sceneShake) {
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, kWindow);
         glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
-    DrawCanvases();
+    DrawCanvases(items);
 }
 
-void Renderer::DrawCanvases() {
+void Renderer::DrawCanvases(const std::vector<DrawItem>& items) {
     glBindFramebuffer(GL_FRAMEBUFFER, kWindow);
     glViewport(0, 0, size_.x, size_.y);
     glEnable(GL_BLEND);
     batch_.Begin(glm::ortho<float>(0, size_.x, 0, size_.y));
-    for (const DrawItem& item : CollectDrawList()) {
+    for (const DrawItem& item : items) {
         if (!item.clip) {
             DrawGraphic(item);
             continue;

@@ -30,7 +30,7 @@ public:
 private:
     Renderer() = default;
     void FitScreen();
-    void DrawCanvases();
+    void DrawCanvases(const std::vector<DrawItem>& items);
     void DrawGraphic(const DrawItem& item);
 
     TextureCache textures_;

@@ -70,12 +70,33 @@ void TextPainter::Paint(const Text& text, const Rect& rect, const Mat4& matrix, 
     }
 }
 
-void TextPainter::Paint(const TextMesh& text, const Mat4& matrix) {
+Text TextPainter::AsLabel(const TextMesh& text) {
     Text label;
     label.text = text.text;
     label.bold = true;
     label.color = text.color;
     label.outlineColor = text.outlineColor;
+    return label;
+}
+
+void TextPainter::Prepare(const Text& text, const Rect& rect) {
+    if (text.text.empty()) return;
+    for (const PlacedGlyph& glyph : Fit(text, rect.size).layout.glyphs)
+        wanted_.emplace_back(glyph.font, glyph.index);
+}
+
+void TextPainter::Prepare(const TextMesh& text) {
+    Prepare(AsLabel(text), {});
+}
+
+void TextPainter::ReadyGlyphs() {
+    atlas_.FindAll(wanted_);
+    wanted_.clear();
+    atlas_.Upload();
+}
+
+void TextPainter::Paint(const TextMesh& text, const Mat4& matrix) {
+    const Text label = AsLabel(text);
     Paint(label, {}, glm::scale(matrix, Vec3(text.fontSize / label.fontSize)), 1);
 }
 
@@ -105,13 +126,17 @@ void TextPainter::PaintMark(const TextLayout& layout, Text::Span span, const Mat
     batch_.AddQuad(matrix, area, {{0, 0}, {1, 1}}, color);
 }
 
+const GlyphAtlas::Entry* TextPainter::Ready(const PlacedGlyph& glyph) {
+    if (const GlyphAtlas::Entry* entry = atlas_.Find(*glyph.font, glyph.index)) return entry;
+    batch_.Flush();
+    atlas_.Clear();
+    return atlas_.Find(*glyph.font, glyph.index);
+}
+
 void TextPainter::PaintGlyph(const PlacedGlyph& glyph, const Mat4& matrix, Color color) {
-    const GlyphAtlas::Entry* entry = atlas_.Find(*glyph.font, glyph.index);
-    if (!entry) {
-        batch_.Flush();
-        atlas_.Clear();
-        entry = atlas_.Find(*glyph.font, glyph.index);
-    }
+    const GlyphAtlas::Entry* entry = Ready(glyph);
+    // Not readied before the frame, such as a caret: it is uploaded alone.
+    atlas_.Upload();
     if (entry->area.size.x == 0) return;
     batch_.AddQuad(matrix, {glyph.position + entry->area.min * glyph.size, entry->area.size * glyph.size},
                    entry->uv, color);

@@ -16,6 +16,12 @@ public:
     TextPainter(SpriteBatch& batch, TextureCache& textures) : batch_(batch), textures_(textures) {}
 
     void SetLanguage(const std::string& languageCode);
+    /// Lays out what is about to be painted; `ReadyGlyphs` then renders the glyphs of all of it that the
+    /// atlas lacks, on several threads, and puts them into its texture at once, before anything of the frame
+    /// is drawn.
+    void Prepare(const Text& text, const Rect& rect);
+    void Prepare(const TextMesh& text);
+    void ReadyGlyphs();
     void Paint(const Text& text, const Rect& rect, const Mat4& matrix, float alpha);
     void Paint(const TextMesh& text, const Mat4& matrix);
 
@@ -27,6 +33,9 @@ private:
     };
 
     const Fitted& Fit(const Text& text, Vec2 room);
+    /// The world's texts are drawn as a canvas's are, bold.
+    static Text AsLabel(const TextMesh& text);
+    const GlyphAtlas::Entry* Ready(const PlacedGlyph& glyph);
     void PaintLayout(const TextLayout& layout, const Mat4& matrix, Color color, Color outline, float alpha);
     void PaintGlyph(const PlacedGlyph& glyph, const Mat4& matrix, Color color);
     /// A selection behind the letters, or an input method's underline under them; `bottom` is from the
@@ -39,6 +48,7 @@ private:
     FontLibrary fonts_;
     GlyphAtlas atlas_;
     std::unordered_map<std::string, Fitted> layouts_;
+    std::vector<std::pair<const Font*, unsigned>> wanted_;
 };
 
 }  // namespace app

@@ -41,6 +41,8 @@ std::optional<std::pair<std::string, int>> FindFontFile(const std::string& famil
 std::unique_ptr<Font> Font::Open(FT_Library library, const std::string& file, int index) {
     std::unique_ptr<Font> font(new Font);
     if (FT_New_Face(library, file.c_str(), index, &font->face_) != 0) return nullptr;
+    font->file_ = file;
+    font->index_ = index;
     hb_blob_t* blob = hb_blob_create_from_file(file.c_str());
     hb_face_t* face = hb_face_create(blob, index);
     font->shaper_ = hb_font_create(face);

@@ -24,6 +24,9 @@ public:
 
     FT_Face face() const { return face_; }
     hb_font_t* shaper() const { return shaper_; }
+    /// Where the face was opened from, to open it again elsewhere.
+    const std::string& file() const { return file_; }
+    int index() const { return index_; }
     std::string family() const { return face_->family_name ? face_->family_name : ""; }
     bool Has(char32_t character) const { return FT_Get_Char_Index(face_, character) != 0; }
 
@@ -32,6 +35,8 @@ private:
 
     FT_Face face_ = nullptr;
     hb_font_t* shaper_ = nullptr;
+    std::string file_;
+    int index_ = 0;
 };
 
 /// Finds, through fontconfig, the face to draw each character with. Faces are opened as they are needed.
