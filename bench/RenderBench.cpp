@@ -133,14 +133,23 @@ void StillScreen(benchmark::State& state) {
     // Once drawn, the page is not drawn again.
     app::PlayFrames({.frames = kFrameRate, .fps = kFrameRate}, *game.runtime, presentation, haptics);
 
-    double cpuSeconds = 0, wallSeconds = 0;
-    for (auto _ : state) {
+    const auto play = [&](int frames) {
         const double cpuBefore = ProcessSeconds();
         const auto wallBefore = std::chrono::steady_clock::now();
-        app::PlayFrames({.frames = static_cast<int>(state.range(0)) * kFrameRate, .fps = kFrameRate},
-                        *game.runtime, presentation, haptics);
-        cpuSeconds += ProcessSeconds() - cpuBefore;
-        wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - wallBefore).count();
+        app::PlayFrames({.frames = frames, .fps = kFrameRate}, *game.runtime, presentation, haptics);
+        return std::pair(
+            ProcessSeconds() - cpuBefore,
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - wallBefore).count());
+    };
+    // Every run of frames draws its first, as the game's one run does when it starts: what a longer run
+    // costs beyond a shorter one is the still page alone.
+    double cpuSeconds = 0, wallSeconds = 0;
+    for (auto _ : state) {
+        const int frames = static_cast<int>(state.range(0)) * kFrameRate;
+        const auto [shortCpu, shortWall] = play(frames);
+        const auto [longCpu, longWall] = play(2 * frames);
+        cpuSeconds += longCpu - shortCpu;
+        wallSeconds += longWall - shortWall;
     }
     state.counters["cores"] = cpuSeconds / wallSeconds;
 }
