@@ -1,16 +1,13 @@
 #include "app/gl/GlyphFields.h"
 
 #include <algorithm>
-#include <future>
+#include <map>
 #include <optional>
-#include <thread>
+
+#include "app/Shares.h"
 
 namespace app {
 namespace {
-
-/// Below this many, opening faces on other threads costs more than it saves.
-constexpr std::size_t kFewestForThreads = 8;
-constexpr unsigned kMostThreads = 8;
 
 /// Renders every `stride`-th glyph from `first` on, with a library and faces of its own.
 void RenderShare(const std::vector<std::pair<const Font*, unsigned>>& glyphs, std::size_t first,
@@ -49,15 +46,11 @@ GlyphField RenderField(FT_Face face, unsigned glyphIndex) {
 
 std::vector<GlyphField> RenderFields(const std::vector<std::pair<const Font*, unsigned>>& glyphs) {
     std::vector<std::optional<GlyphField>> rendered(glyphs.size());
-    const unsigned threads = glyphs.size() < kFewestForThreads
-                                 ? 1
-                                 : std::clamp(std::thread::hardware_concurrency(), 1u, kMostThreads);
-    if (threads > 1) {
-        std::vector<std::future<void>> shares;
-        for (unsigned share = 0; share < threads; ++share)
-            shares.push_back(std::async(std::launch::async, RenderShare, std::cref(glyphs), share,
-                                        std::size_t{threads}, std::ref(rendered)));
-        for (std::future<void>& share : shares) share.get();
+    // Opening the faces on each thread costs about as much as a glyph or two.
+    if (const unsigned shares = SharesFor(glyphs.size() / 2); shares > 1) {
+        InShares(shares, [&](std::size_t first, std::size_t stride) {
+            RenderShare(glyphs, first, stride, rendered);
+        });
     }
     // Here, with the faces that shape the text, whatever a thread could not open a face for.
     std::vector<GlyphField> fields(glyphs.size());

@@ -36,9 +36,14 @@ void Renderer::FitScreen() {
 void Renderer::Draw(Vec2 sceneShake) {
     FitScreen();
     const std::vector<DrawItem> items = CollectDrawList();
+    // What the frame shows for the first time is readied at once, before it is drawn.
+    std::vector<std::string> pictures;
     for (const DrawItem& item : items) {
         if (const auto* text = dynamic_cast<const Text*>(item.graphic)) text_.Prepare(*text, item.rect);
+        if (const auto* image = dynamic_cast<const Image*>(item.graphic))
+            pictures.push_back(image->sprite.path);
     }
+    textures_.Preload(pictures);
     for (const TextMesh* text : TextMesh::All()) text_.Prepare(*text);
     text_.ReadyGlyphs();
     // Every shader writes colours with their alpha multiplied in.

@@ -1,11 +1,16 @@
 #include "app/gl/TextureCache.h"
 
+#include <algorithm>
+
 #include "app/Prelude.h"
+#include "app/Shares.h"
 #include "engine/assets/Bitmap.h"
 #include "engine/assets/Resources.h"
 
 namespace app {
 namespace {
+
+const Bitmap kWhite{1, 1, {255, 255, 255, 255}};
 
 Bitmap ReadOrWhite(const std::string& path) {
     if (!path.empty()) {
@@ -13,7 +18,7 @@ Bitmap ReadOrWhite(const std::string& path) {
         if (bitmap) return std::move(*bitmap);
         Log::Error(bitmap.error());
     }
-    return {1, 1, {255, 255, 255, 255}};
+    return kWhite;
 }
 
 /// Each pixel the mean of the four below it, the last row or column counted twice where a side is odd.
@@ -37,7 +42,10 @@ Bitmap HalfSize(const Bitmap& from) {
     return half;
 }
 
-GlObject Upload(Bitmap bitmap) {
+/// The picture as a texture holds it, from the whole down to a pixel: its bottom row first and its alpha
+/// multiplied in. The smaller levels are made here rather than by the driver, which on a software renderer
+/// first compiles a shader for it.
+std::vector<Bitmap> Levels(Bitmap bitmap) {
     bitmap.FlipVertically();
     // Filtering would otherwise bleed the colour of invisible pixels into a sprite's edge.
     for (std::size_t pixel = 0; pixel < bitmap.pixels.size(); pixel += 4) {
@@ -45,15 +53,24 @@ GlObject Upload(Bitmap bitmap) {
         for (int channel = 0; channel < 3; ++channel)
             rgba[channel] = static_cast<std::uint8_t>(rgba[channel] * rgba[3] / 255);
     }
-    GlObject texture = CreateTexture(GL_RGBA8, bitmap.width, bitmap.height, GL_RGBA, bitmap.pixels.data());
-    // Made here rather than by the driver, which on a software renderer first compiles a shader for it.
-    for (int level = 1; bitmap.width > 1 || bitmap.height > 1; ++level) {
-        bitmap = HalfSize(bitmap);
-        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA,
-                     GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    std::vector<Bitmap> levels{std::move(bitmap)};
+    while (levels.back().width > 1 || levels.back().height > 1) levels.push_back(HalfSize(levels.back()));
+    return levels;
+}
+
+GlObject Upload(const std::vector<Bitmap>& levels) {
+    GlObject texture =
+        CreateTexture(GL_RGBA8, levels[0].width, levels[0].height, GL_RGBA, levels[0].pixels.data());
+    for (std::size_t level = 1; level < levels.size(); ++level) {
+        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA8, levels[level].width,
+                     levels[level].height, 0, GL_RGBA, GL_UNSIGNED_BYTE, levels[level].pixels.data());
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     return texture;
+}
+
+GlObject Upload(Bitmap bitmap) {
+    return Upload(Levels(std::move(bitmap)));
 }
 
 }  // namespace
@@ -61,6 +78,28 @@ GlObject Upload(Bitmap bitmap) {
 GLuint TextureCache::Get(const std::string& path) {
     if (const auto known = textures_.find(path); known != textures_.end()) return known->second;
     return textures_.emplace(path, Upload(ReadOrWhite(path))).first->second;
+}
+
+void TextureCache::Preload(const std::vector<std::string>& paths) {
+    std::vector<std::string> unknown;
+    for (const std::string& path : paths) {
+        if (!path.empty() && !textures_.contains(path) && std::ranges::find(unknown, path) == unknown.end())
+            unknown.push_back(path);
+    }
+    std::vector<std::filesystem::path> files;
+    for (const std::string& path : unknown) files.push_back(Resources::Locate(path, ".png"));
+    std::vector<Result<Bitmap>> read(unknown.size(), Failure{""});
+    std::vector<std::vector<Bitmap>> levels(unknown.size());
+    InShares(SharesFor(unknown.size()), [&](std::size_t first, std::size_t stride) {
+        for (std::size_t at = first; at < unknown.size(); at += stride) {
+            read[at] = Bitmap::ReadPng(files[at]);
+            if (read[at]) levels[at] = Levels(std::move(*read[at]));
+        }
+    });
+    for (std::size_t at = 0; at < unknown.size(); ++at) {
+        if (!read[at]) Log::Error(read[at].error());
+        textures_.emplace(unknown[at], read[at] ? Upload(levels[at]) : Upload(kWhite));
+    }
 }
 
 GLuint TextureCache::Get(const engine::Material& material) {

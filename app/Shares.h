@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+
+namespace app {
+
+/// How many threads to share `count` pieces of work out to, each a millisecond or so: none to spare for a
+/// few, and never more than the machine has.
+unsigned SharesFor(std::size_t count);
+
+/// Runs `work(first, stride)` on `shares` threads at once, each doing every `stride`-th piece from `first`
+/// on, and returns when all are done; with one share, here.
+void InShares(unsigned shares, const std::function<void(std::size_t first, std::size_t stride)>& work);
+
+}  // namespace app
