@@ -12,15 +12,6 @@ namespace {
 
 const Bitmap kWhite{1, 1, {255, 255, 255, 255}};
 
-Bitmap ReadOrWhite(const std::string& path) {
-    if (!path.empty()) {
-        Result<Bitmap> bitmap = Bitmap::ReadPng(Resources::Locate(path, ".png"));
-        if (bitmap) return std::move(*bitmap);
-        Log::Error(bitmap.error());
-    }
-    return kWhite;
-}
-
 /// Each pixel the mean of the four below it, the last row or column counted twice where a side is odd.
 Bitmap HalfSize(const Bitmap& from) {
     Bitmap half{std::max(from.width / 2, 1), std::max(from.height / 2, 1), {}};
@@ -73,11 +64,28 @@ GlObject Upload(Bitmap bitmap) {
     return Upload(Levels(std::move(bitmap)));
 }
 
+/// The levels of the picture in `file`; on any thread.
+Result<std::vector<Bitmap>> ReadLevels(const std::filesystem::path& file) {
+    Result<Bitmap> bitmap = Bitmap::ReadPng(file);
+    if (!bitmap) return Failure{bitmap.error()};
+    return Levels(std::move(*bitmap));
+}
+
+/// Plain white for a picture that could not be read, which is logged.
+GlObject UploadOrWhite(const Result<std::vector<Bitmap>>& levels) {
+    if (levels) return Upload(*levels);
+    Log::Error(levels.error());
+    return Upload(kWhite);
+}
+
 }  // namespace
 
 GLuint TextureCache::Get(const std::string& path) {
     if (const auto known = textures_.find(path); known != textures_.end()) return known->second;
-    return textures_.emplace(path, Upload(ReadOrWhite(path))).first->second;
+    return textures_
+        .emplace(path,
+                 path.empty() ? Upload(kWhite) : UploadOrWhite(ReadLevels(Resources::Locate(path, ".png"))))
+        .first->second;
 }
 
 void TextureCache::Preload(const std::vector<std::string>& paths) {
@@ -88,18 +96,12 @@ void TextureCache::Preload(const std::vector<std::string>& paths) {
     }
     std::vector<std::filesystem::path> files;
     for (const std::string& path : unknown) files.push_back(Resources::Locate(path, ".png"));
-    std::vector<Result<Bitmap>> read(unknown.size(), Failure{""});
-    std::vector<std::vector<Bitmap>> levels(unknown.size());
+    std::vector<Result<std::vector<Bitmap>>> levels(unknown.size(), Failure{});
     InShares(SharesFor(unknown.size()), [&](std::size_t first, std::size_t stride) {
-        for (std::size_t at = first; at < unknown.size(); at += stride) {
-            read[at] = Bitmap::ReadPng(files[at]);
-            if (read[at]) levels[at] = Levels(std::move(*read[at]));
-        }
+        for (std::size_t at = first; at < unknown.size(); at += stride) levels[at] = ReadLevels(files[at]);
     });
-    for (std::size_t at = 0; at < unknown.size(); ++at) {
-        if (!read[at]) Log::Error(read[at].error());
-        textures_.emplace(unknown[at], read[at] ? Upload(levels[at]) : Upload(kWhite));
-    }
+    for (std::size_t at = 0; at < unknown.size(); ++at)
+        textures_.emplace(unknown[at], UploadOrWhite(levels[at]));
 }
 
 GLuint TextureCache::Get(const engine::Material& material) {
