@@ -71,12 +71,22 @@ Vec4 MirroredRotation(Vec4 xyzw) {
     return {-xyzw.x, -xyzw.y, xyzw.z, xyzw.w};
 }
 
+/// A mesh made ahead of the model it belongs to, or what keeps it from being made.
+struct MadeMesh {
+    std::shared_ptr<const Mesh> mesh;
+    std::string fault;
+};
+
 class GltfReader {
 public:
-    GltfReader(const tinygltf::Model& gltf, Model& model) : gltf_(gltf), model_(model) {}
+    /// `Read` takes the meshes that `MakeMeshes` made.
+    GltfReader(const tinygltf::Model& gltf, Model& model, const std::vector<MadeMesh>* meshes = nullptr)
+        : gltf_(gltf), model_(model), madeMeshes_(meshes) {}
 
     /// Empty when all went well.
     std::string Read();
+    /// Every mesh of the model: a mesh is no engine object, so they may be made on any thread.
+    std::vector<MadeMesh> MakeMeshes();
 
 private:
     void ReadNode(int index, int depth);
@@ -104,6 +114,7 @@ private:
 
     const tinygltf::Model& gltf_;
     Model& model_;
+    const std::vector<MadeMesh>* madeMeshes_;
     std::string error_;
     /// glTF's node index to the model's, for the nodes in the scene.
     std::map<int, int> nodes_;
@@ -199,18 +210,34 @@ std::shared_ptr<const Mesh> GltfReader::MeshOf(int index, std::vector<MaterialPt
         materials = known->second.second;
         return known->second.first;
     }
-    const tinygltf::Mesh& source = gltf_.meshes[index];
-    const std::string name = Concat("mesh \"", source.name.empty() ? Concat(index) : source.name, "\"");
-    auto mesh = std::make_shared<Mesh>();
-    for (std::size_t part = 0; part < source.primitives.size() && !failed(); ++part) {
-        const tinygltf::Primitive& primitive = source.primitives[part];
-        AddPrimitive(primitive, *mesh, Concat(name, " part ", part));
+    const MadeMesh& made = madeMeshes_->at(index);
+    if (!made.fault.empty()) {
+        Fail(made.fault);
+        return nullptr;
+    }
+    for (const tinygltf::Primitive& primitive : gltf_.meshes[index].primitives) {
+        if (failed()) return nullptr;
         materials.push_back(primitive.material >= 0 ? MaterialOf(primitive.material) : Material::Lit(kWhite));
     }
-    if (!failed() && mesh->parts.empty()) Fail(name + ": has nothing to show");
     if (failed()) return nullptr;
-    meshes_[index] = {mesh, materials};
-    return mesh;
+    meshes_[index] = {made.mesh, materials};
+    return made.mesh;
+}
+
+std::vector<MadeMesh> GltfReader::MakeMeshes() {
+    std::vector<MadeMesh> made;
+    for (std::size_t index = 0; index < gltf_.meshes.size(); ++index) {
+        const tinygltf::Mesh& source = gltf_.meshes[index];
+        const std::string name = Concat("mesh \"", source.name.empty() ? Concat(index) : source.name, "\"");
+        auto mesh = std::make_shared<Mesh>();
+        error_.clear();
+        for (std::size_t part = 0; part < source.primitives.size() && !failed(); ++part)
+            AddPrimitive(source.primitives[part], *mesh, Concat(name, " part ", part));
+        if (!failed() && mesh->parts.empty()) Fail(name + ": has nothing to show");
+        made.push_back({failed() ? nullptr : std::move(mesh), error_});
+    }
+    error_.clear();
+    return made;
 }
 
 void GltfReader::AddPrimitive(const tinygltf::Primitive& primitive, Mesh& mesh, const std::string& where) {
@@ -501,7 +528,19 @@ std::vector<std::uint32_t> GltfReader::Indices(int index, const std::string& whe
 
 }  // namespace
 
+struct ParsedGlb {
+    fs::path file;
+    tinygltf::Model gltf;
+    std::vector<MadeMesh> meshes;
+};
+
 Result<Model> ReadGlb(const fs::path& file) {
+    const auto parsed = ParseGlb(file);
+    if (!parsed) return Failure{parsed.error()};
+    return BuildGlb(**parsed);
+}
+
+Result<std::shared_ptr<const ParsedGlb>> ParseGlb(const fs::path& file) {
     const Result<std::string> bytes = ReadFile(file);
     if (!bytes) return Failure{bytes.error()};
     const auto fault = [&](const std::string& problem) { return Failure{file.string() + ": " + problem}; };
@@ -514,9 +553,10 @@ Result<Model> ReadGlb(const fs::path& file) {
          RefuseFile,
          [](std::string*, const std::string&, const std::vector<unsigned char>&, void*) { return false; },
          nullptr});
-    tinygltf::Model gltf;
+    auto parsedGlb = std::make_shared<ParsedGlb>();
+    parsedGlb->file = file;
     std::string error, warning;
-    const bool parsed = parser.LoadBinaryFromMemory(&gltf, &error, &warning,
+    const bool parsed = parser.LoadBinaryFromMemory(&parsedGlb->gltf, &error, &warning,
                                                     reinterpret_cast<const unsigned char*>(bytes->data()),
                                                     static_cast<unsigned int>(bytes->size()));
     if (!parsed || !error.empty()) {
@@ -524,9 +564,16 @@ Result<Model> ReadGlb(const fs::path& file) {
         return fault(reason.empty() ? "cannot be parsed"
                                     : reason.substr(0, reason.find_last_not_of("\n ") + 1));
     }
+    Model unused;
+    parsedGlb->meshes = GltfReader(parsedGlb->gltf, unused).MakeMeshes();
+    return std::shared_ptr<const ParsedGlb>(std::move(parsedGlb));
+}
+
+Result<Model> BuildGlb(const ParsedGlb& parsed) {
     Model model;
-    model.name = file.stem().string();
-    if (const std::string problem = GltfReader(gltf, model).Read(); !problem.empty()) return fault(problem);
+    model.name = parsed.file.stem().string();
+    if (const std::string problem = GltfReader(parsed.gltf, model, &parsed.meshes).Read(); !problem.empty())
+        return Failure{parsed.file.string() + ": " + problem};
     return model;
 }
 

@@ -6,9 +6,17 @@
 
 namespace engine {
 
+/// A glTF binary read and parsed, not yet made into meshes and materials, which only the game's thread
+/// may make.
+struct ParsedGlb;
+
 /// Reads a glTF 2.0 binary that holds everything it needs, turned into the engine's space: what looks at
 /// you in the authoring tool's front view looks at the camera here.
 Result<Model> ReadGlb(const std::filesystem::path& file);
+/// The first of the two steps of `ReadGlb`, on any thread.
+Result<std::shared_ptr<const ParsedGlb>> ParseGlb(const std::filesystem::path& file);
+/// The second, on the game's thread.
+Result<Model> BuildGlb(const ParsedGlb& parsed);
 
 /// Models are .glb files, each read once.
 template <>
@@ -16,6 +24,11 @@ struct AssetFormat<Model> {
     static constexpr const char* kExtension = ".glb";
     static constexpr bool kShared = true;
     static Result<Model> Read(const std::filesystem::path& file) { return ReadGlb(file); }
+    /// Read in two steps, the first of them ahead of need on a thread of its own.
+    static Result<std::shared_ptr<const ParsedGlb>> Parse(const std::filesystem::path& file) {
+        return ParseGlb(file);
+    }
+    static Result<Model> Build(const std::shared_ptr<const ParsedGlb>& parsed) { return BuildGlb(*parsed); }
 };
 
 /// A model by its asset path, or one of its top-level nodes after a '#': "Models/Skins/Gem",

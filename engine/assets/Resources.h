@@ -1,9 +1,13 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <future>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/assets/JsonNode.h"
 #include "engine/core/Log.h"
@@ -43,6 +47,9 @@ public:
     /// Where the asset is, or where it should have been. Empty for a path that leads out of the root.
     static std::filesystem::path Locate(const std::string& path, const std::string& extension);
     static bool Exists(const std::string& path, const std::string& extension = ".json");
+    /// The paths of every asset with this extension under `folder` and the folders within it, authored or
+    /// made by the build, each once and in order.
+    static std::vector<std::string> List(const std::string& folder, const std::string& extension);
 
     /// The asset, or why there is none: the file, the field and what was expected there. `fresh`, when
     /// given, says whether this call read the file rather than recalled a shared asset.
@@ -53,14 +60,38 @@ public:
         const std::filesystem::path file = Locate(path, Format::kExtension);
         if (file.empty()) return Failure{path + ": not an asset path"};
         if constexpr (Format::kShared) {
-            static std::map<std::filesystem::path, Result<std::shared_ptr<T>>> loaded;
-            if (const auto known = loaded.find(file); known != loaded.end()) {
-                if (fresh) *fresh = false;
-                return known->second;
-            }
-            return loaded.emplace(file, Read<T>(file)).first->second;
+            auto& loaded = Shared<T>();
+            auto known = loaded.find(file);
+            if (known == loaded.end())
+                return loaded.emplace(file, SharedAsset<T>{Read<T>(file), {}}).first->second.asset.value();
+            // What was read ahead is made an asset of by the first who asks for it, and is fresh to them.
+            if (fresh) *fresh = !known->second.asset.has_value();
+            if (!known->second.asset) known->second.asset = std::exchange(known->second.finish, nullptr)();
+            return *known->second.asset;
         }
         return Read<T>(file);
+    }
+
+    /// Starts reading these shared assets on threads of their own, as far as that can go without the game's
+    /// thread, for whoever loads one later to find it read, or wait for what is left of it. One loaded or
+    /// being read already, or not an asset path, is passed over; what is wrong with one is told when it is
+    /// loaded.
+    template <class T>
+    static void ReadAhead(const std::vector<std::string>& paths) {
+        using Format = AssetFormat<T>;
+        static_assert(Format::kShared, "only an asset read once is kept to be found later");
+        for (const std::string& path : paths) {
+            const std::filesystem::path file = Locate(path, Format::kExtension);
+            if (file.empty() || Shared<T>().contains(file)) continue;
+            auto parsing = std::async(std::launch::async, [file] { return Format::Parse(file); }).share();
+            Shared<T>().emplace(file, SharedAsset<T>{std::nullopt, [parsing]() -> Result<std::shared_ptr<T>> {
+                                                         const auto& parsed = parsing.get();
+                                                         if (!parsed) return Failure{parsed.error()};
+                                                         Result<T> asset = Format::Build(*parsed);
+                                                         if (!asset) return Failure{asset.error()};
+                                                         return std::make_shared<T>(std::move(*asset));
+                                                     }});
+        }
     }
 
     /// Null, with the reason logged, when the asset is missing or malformed; for a shared asset only the
@@ -74,6 +105,21 @@ public:
     }
 
 private:
+    template <class T>
+    struct SharedAsset {
+        /// Until someone loads what was read ahead.
+        std::optional<Result<std::shared_ptr<T>>> asset;
+        /// Waits for what was read ahead and makes the asset of it.
+        std::function<Result<std::shared_ptr<T>>()> finish;
+    };
+
+    /// Shared assets by file, read or being read; only ever touched by the game's thread.
+    template <class T>
+    static std::map<std::filesystem::path, SharedAsset<T>>& Shared() {
+        static std::map<std::filesystem::path, SharedAsset<T>> loaded;
+        return loaded;
+    }
+
     template <class T>
     static Result<std::shared_ptr<T>> Read(const std::filesystem::path& file) {
         Result<T> asset = AssetFormat<T>::Read(file);

@@ -39,6 +39,9 @@ inline constexpr char kPaintDrop[] = "Models/Boosters/Paint";
 inline constexpr char kCalmoraScene[] = "Models/Paint/Island";
 inline constexpr int kMinColors = 3;
 
+/// What the level map builds its scene with: the paint mode's scene and the chest room's.
+inline constexpr const char* kBuiltWithTheMap[] = {kCalmoraScene, kChestRoom, kChestCommon, kKey};
+
 /// A camera node: it looks along its z with its own field of view.
 inline constexpr char kCamera[] = "Camera";
 /// A light node: it shines along its z.

@@ -1,10 +1,12 @@
 #include "game/root/LoadingScreenManager.h"
 
+#include "engine/assets/ModelAsset.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Platform.h"
 #include "engine/store/Prefs.h"
 #include "game/board/LevelPacksManager.h"
+#include "game/root/FeatureModels.h"
 #include "game/root/PrefKeys.h"
 #include "game/root/ReloadSceneSettings.h"
 #include "game/root/RemoteConfigLoader.h"
@@ -36,6 +38,10 @@ void LoadingScreenManager::LoadGame() {
         ReloadSceneSettings::currentPackID = settings->levelPacks.front().ID;
         ReloadSceneSettings::currentLevelID = 0;
     }
+    // The map's models are the bulk of building it; they are read while the loading screen holds.
+    if (!isNewPlayer)
+        Resources::ReadAhead<Model>(
+            {std::begin(models::kBuiltWithTheMap), std::end(models::kBuiltWithTheMap)});
     StartSequence(LoadingScene(isNewPlayer ? mainSceneIndex : mapSceneIndex));
     settings->SetPowerUpUnlockValues();
 }

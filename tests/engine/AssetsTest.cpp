@@ -52,6 +52,24 @@ TEST_F(Assets, AFaultNamesTheFileTheFieldAndWhatWasExpected) {
                 ElementsAre(HasSubstr("Absent.json: no such file"), HasSubstr("not an asset path")));
 }
 
+TEST_F(Assets, AFolderListsItsAssetsOfOneKindToTheBottom) {
+    for (const char* file :
+         {"Icons/b.png", "Icons/Flags/a.png", "Icons/c.json", "Icons/d.png/e.json", "f.png"})
+        temp.Write(Concat("assets/", file), "");
+    EXPECT_THAT(Resources::List("Icons", ".png"), ElementsAre("Icons/Flags/a", "Icons/b"));
+    EXPECT_THAT(Resources::List("Absent", ".png"), IsEmpty());
+    EXPECT_THAT(Resources::List("../assets", ".png"), IsEmpty());
+}
+
+TEST_F(Assets, AFileIsReadWholeBytesAndAll) {
+    const std::string bytes("a\0b\r\n\xff", 6);
+    for (const std::string& content : {bytes, std::string()}) {
+        const Result<std::string> read = ReadFile(temp.Write("bytes.bin", content));
+        ASSERT_TRUE(read) << read.error();
+        EXPECT_EQ(*read, content);
+    }
+}
+
 TEST_F(Assets, PixelsAreReadFromTheBottomLeft) {
     ASSERT_TRUE((Bitmap{1, 2, {255, 0, 0, 255, 0, 0, 255, 255}}.WritePng(temp.path() / "a.png")));
     const Result<Bitmap> bitmap = Bitmap::ReadPng(temp.path() / "a.png");

@@ -55,6 +55,21 @@ TEST_F(Models, AreReadIntoNodesMeshesAndMaterialsFacingTheCamera) {
     EXPECT_FLOAT_EQ(glow.color().a, 0.5f);
 }
 
+TEST_F(Models, ReadAheadAreFoundReadAndAFaultInOneIsToldOnceWhenItIsLoaded) {
+    const std::string good = Write(ChestModel().Glb()), bad = Write("not a model at all");
+    Resources::ReadAhead<Model>({good, bad, "../outside"});
+    const auto model = Resources::Load<Model>(good);
+    ASSERT_TRUE(model);
+    EXPECT_EQ(model->nodes[model->roots[0]].name, "Chest");
+    // What was read is kept: neither read again nor read ahead again.
+    temp.Write("assets/" + good + ".glb", "changed since");
+    Resources::ReadAhead<Model>({good});
+    EXPECT_EQ(Resources::Load<Model>(good), model);
+    EXPECT_THAT(log.errors, IsEmpty());
+    for (int load = 0; load < 2; ++load) EXPECT_FALSE(Resources::Load<Model>(bad));
+    EXPECT_THAT(log.errors, ElementsAre(HasSubstr("not a glTF binary")));
+}
+
 TEST_F(Models, BuildObjectsThatShowTheirMeshes) {
     const auto model = Resources::Load<Model>(Write(ChestModel().Glb()));
     ASSERT_TRUE(model);
