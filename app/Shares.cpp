@@ -1,5 +1,8 @@
 #include "app/Shares.h"
 
+#include <pthread.h>
+#include <sched.h>
+
 #include <algorithm>
 #include <future>
 #include <thread>
@@ -26,6 +29,12 @@ void InShares(unsigned shares, const std::function<void(std::size_t first, std::
     for (unsigned share = 0; share < shares; ++share)
         running.push_back(std::async(std::launch::async, work, std::size_t{share}, std::size_t{shares}));
     for (std::future<void>& share : running) share.get();
+}
+
+void GiveWayToAll() {
+    // Threads inherit their policy from the thread that starts them.
+    const sched_param none{};
+    pthread_setschedparam(pthread_self(), SCHED_IDLE, &none);
 }
 
 }  // namespace app

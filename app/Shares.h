@@ -13,4 +13,8 @@ unsigned SharesFor(std::size_t count);
 /// on, and returns when all are done; with one share, here.
 void InShares(unsigned shares, const std::function<void(std::size_t first, std::size_t stride)>& work);
 
+/// Makes the calling thread, and every thread it starts from now on, run only on a core that nothing else
+/// wants: for work done ahead of need that must not slow what is drawn meanwhile.
+void GiveWayToAll();
+
 }  // namespace app

@@ -21,19 +21,31 @@ const GlyphAtlas::Entry* GlyphAtlas::Find(const Font& font, unsigned glyphIndex)
     return Place(key, RenderField(font.face(), glyphIndex));
 }
 
-void GlyphAtlas::FindAll(const std::vector<std::pair<const Font*, unsigned>>& glyphs) {
-    std::vector<std::pair<const Font*, unsigned>> unknown;
-    for (const auto& key : glyphs) {
-        if (!entries_.contains(key) && std::ranges::find(unknown, key) == unknown.end())
-            unknown.push_back(key);
-    }
+void GlyphAtlas::FindAll(const std::vector<GlyphKey>& glyphs) {
+    const std::vector<GlyphKey> unknown = Lacking(glyphs);
     const std::vector<GlyphField> fields = RenderFields(unknown);
     for (std::size_t at = 0; at < unknown.size(); ++at) {
         if (!Place(unknown[at], fields[at])) return;
     }
 }
 
-const GlyphAtlas::Entry* GlyphAtlas::Place(std::pair<const Font*, unsigned> key, const GlyphField& field) {
+std::vector<GlyphKey> GlyphAtlas::Lacking(const std::vector<GlyphKey>& glyphs) const {
+    std::vector<GlyphKey> unknown;
+    for (const GlyphKey& key : glyphs) {
+        if (!entries_.contains(key) && std::ranges::find(unknown, key) == unknown.end())
+            unknown.push_back(key);
+    }
+    return unknown;
+}
+
+void GlyphAtlas::Keep(const std::vector<GlyphKey>& glyphs,
+                      const std::vector<std::optional<GlyphField>>& fields) {
+    for (std::size_t at = 0; at < glyphs.size(); ++at) {
+        if (fields[at] && !entries_.contains(glyphs[at]) && !Place(glyphs[at], *fields[at])) return;
+    }
+}
+
+const GlyphAtlas::Entry* GlyphAtlas::Place(GlyphKey key, const GlyphField& field) {
     const glm::ivec2 size = field.size;
     if (size.x == 0 || size.x > kSide || size.y > kSide) return &entries_[key];
     if (cursor_.x + size.x > kSide) cursor_ = {0, cursor_.y + std::exchange(rowHeight_, 0) + 1};

@@ -27,7 +27,12 @@ public:
     /// for the first time is in the texture once `Upload` has run.
     const Entry* Find(const Font& font, unsigned glyphIndex);
     /// Finds all of these at once, rendering those it has not yet on several threads; as many as fit.
-    void FindAll(const std::vector<std::pair<const Font*, unsigned>>& glyphs);
+    void FindAll(const std::vector<GlyphKey>& glyphs);
+    /// Of these, those it has not yet, each once.
+    std::vector<GlyphKey> Lacking(const std::vector<GlyphKey>& glyphs) const;
+    /// Takes in fields rendered elsewhere, as many as fit, passing over a glyph it has already or that has
+    /// no field; they are in the texture once `Upload` has run.
+    void Keep(const std::vector<GlyphKey>& glyphs, const std::vector<std::optional<GlyphField>>& fields);
     /// Whether glyphs were found since the last upload.
     bool HasNew() const { return newRows_.x < newRows_.y; }
     /// Puts the glyphs found since the last upload into the texture in one go. A software renderer makes a
@@ -38,14 +43,14 @@ public:
 
 private:
     /// Null when it does not fit.
-    const Entry* Place(std::pair<const Font*, unsigned> key, const GlyphField& field);
+    const Entry* Place(GlyphKey key, const GlyphField& field);
 
     GlObject texture_;
     /// What the texture holds, once uploaded.
     std::vector<std::uint8_t> pixels_;
     /// The rows from and to which glyphs were found since the last upload.
     glm::ivec2 newRows_{0};
-    std::map<std::pair<const Font*, unsigned>, Entry> entries_;
+    std::map<GlyphKey, Entry> entries_;
     glm::ivec2 cursor_{0};
     int rowHeight_ = 0;
 };

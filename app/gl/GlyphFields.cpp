@@ -10,12 +10,12 @@ namespace app {
 namespace {
 
 /// Renders every `stride`-th glyph from `first` on, with a library and faces of its own.
-void RenderShare(const std::vector<std::pair<const Font*, unsigned>>& glyphs, std::size_t first,
-                 std::size_t stride, std::vector<std::optional<GlyphField>>& fields) {
+void RenderShare(const std::vector<GlyphKey>& glyphs, std::size_t first, std::size_t stride,
+                 const std::atomic<bool>& stop, std::vector<std::optional<GlyphField>>& fields) {
     FT_Library library = nullptr;
     if (FT_Init_FreeType(&library) != 0) return;
     std::map<const Font*, FT_Face> faces;
-    for (std::size_t at = first; at < glyphs.size(); at += stride) {
+    for (std::size_t at = first; at < glyphs.size() && !stop; at += stride) {
         const auto [font, glyphIndex] = glyphs[at];
         auto [face, isNew] = faces.try_emplace(font, nullptr);
         if (isNew && FT_New_Face(library, font->file().c_str(), font->index(), &face->second) != 0)
@@ -44,15 +44,23 @@ GlyphField RenderField(FT_Face face, unsigned glyphIndex) {
     return field;
 }
 
-std::vector<GlyphField> RenderFields(const std::vector<std::pair<const Font*, unsigned>>& glyphs) {
+std::vector<std::optional<GlyphField>> RenderFieldsApart(const std::vector<GlyphKey>& glyphs,
+                                                         const std::atomic<bool>& stop) {
     std::vector<std::optional<GlyphField>> rendered(glyphs.size());
     // Opening the faces on each thread costs about as much as a glyph or two.
-    if (const unsigned shares = SharesFor(glyphs.size() / 2); shares > 1) {
-        InShares(shares, [&](std::size_t first, std::size_t stride) {
-            RenderShare(glyphs, first, stride, rendered);
-        });
-    }
-    // Here, with the faces that shape the text, whatever a thread could not open a face for.
+    InShares(SharesFor(glyphs.size() / 2), [&](std::size_t first, std::size_t stride) {
+        RenderShare(glyphs, first, stride, stop, rendered);
+    });
+    return rendered;
+}
+
+std::vector<GlyphField> RenderFields(const std::vector<GlyphKey>& glyphs) {
+    // A few are rendered here at once, with the faces that shape the text.
+    std::vector<std::optional<GlyphField>> rendered =
+        SharesFor(glyphs.size() / 2) > 1 ? RenderFieldsApart(glyphs, std::atomic<bool>(false))
+                                         : std::vector<std::optional<GlyphField>>();
+    rendered.resize(glyphs.size());
+    // Here too whatever a thread could not open a face for.
     std::vector<GlyphField> fields(glyphs.size());
     for (std::size_t at = 0; at < glyphs.size(); ++at)
         fields[at] = rendered[at] ? std::move(*rendered[at])

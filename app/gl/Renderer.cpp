@@ -6,6 +6,13 @@ namespace {
 
 constexpr GLuint kWindow = 0;
 
+/// What every screen draws from: its pictures, and the letters, digits and signs of every language.
+constexpr char kPicturesFolder[] = "Sprites";
+constexpr char kCommonCharacters[] =
+    " !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~";
+/// Made into textures in the time a frame has to spare: a few milliseconds' worth.
+constexpr std::size_t kPicturesBetweenFrames = 12;
+
 /// Smooth edges on every driver; what a software renderer can afford is measured in the render benchmark.
 int DefaultSamples() {
     return 4;
@@ -102,7 +109,13 @@ void Renderer::DrawGraphic(const DrawItem& item) {
 
 bool Renderer::PrepareNext() {
     FitScreen();
-    return scene_.PrepareNext(samples_ == 0 ? kWindow : GLuint{sceneBuffer_});
+    if (!std::exchange(warming_, true)) {
+        textures_.Warm(kPicturesFolder);
+        text_.Warm(kCommonCharacters);
+    }
+    if (scene_.PrepareNext(samples_ == 0 ? kWindow : GLuint{sceneBuffer_})) return true;
+    const bool morePictures = textures_.WarmNext(kPicturesBetweenFrames);
+    return text_.WarmNext() || morePictures;
 }
 
 Bitmap Renderer::Capture() const {

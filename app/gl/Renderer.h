@@ -23,8 +23,9 @@ public:
     void Draw(Vec2 sceneShake = Vec2(0));
     /// The frame drawn last, before it is presented.
     Bitmap Capture() const;
-    /// Readies one more of the shaders that the frames so far have not needed, so that the first frame of
-    /// the next scene does not wait for them; for the time between frames. False once all are ready.
+    /// Readies one more of the shaders that the frames so far have not needed, then the game's pictures and
+    /// the commonest glyphs, read and rendered meanwhile on threads of their own, so that the first frame
+    /// of the next scene does not wait for them; for the time between frames. False once all are ready.
     bool PrepareNext();
 
 private:
@@ -40,6 +41,7 @@ private:
     UiModelPainter models_{textures_};
     std::vector<ImageVertex> triangles_;
 
+    bool warming_ = false;
     int samples_ = 0;
     glm::ivec2 size_{0};
     GlObject sceneBuffer_{GlObject::Kind::Framebuffer};

@@ -1,5 +1,7 @@
 #include "app/gl/TextPainter.h"
 
+#include "app/Shares.h"
+
 namespace app {
 namespace {
 
@@ -90,9 +92,37 @@ void TextPainter::Prepare(const TextMesh& text) {
 }
 
 void TextPainter::ReadyGlyphs() {
+    // What is still being rendered ahead is rendered here as well: the frame does not wait for it.
+    KeepWarmed();
     atlas_.FindAll(wanted_);
     wanted_.clear();
     atlas_.Upload();
+}
+
+void TextPainter::Warm(const std::string& characters) {
+    if (warmed_.pending()) return;
+    for (const bool bold : {false, true}) {
+        for (const PlacedGlyph& glyph : LayOutText({{characters}}, {.bold = bold}, fonts_).glyphs)
+            warming_.emplace_back(glyph.font, glyph.index);
+    }
+    warming_ = atlas_.Lacking(warming_);
+    warmed_ = Aside<std::vector<std::optional<GlyphField>>>(
+        [glyphs = warming_](const std::atomic<bool>& stop) { return RenderFieldsApart(glyphs, stop); });
+}
+
+bool TextPainter::WarmNext() {
+    const bool pending = warmed_.pending();
+    if (!KeepWarmed()) return true;
+    if (pending) atlas_.Upload();
+    return false;
+}
+
+bool TextPainter::KeepWarmed() {
+    if (!warmed_.pending()) return true;
+    if (!warmed_.ready()) return false;
+    atlas_.Keep(warming_, warmed_.Take());
+    warming_.clear();
+    return true;
 }
 
 void TextPainter::Paint(const TextMesh& text, const Mat4& matrix) {

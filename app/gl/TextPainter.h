@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "app/Aside.h"
 #include "app/gl/GlyphAtlas.h"
 #include "app/gl/SpriteBatch.h"
 #include "app/gl/TextureCache.h"
@@ -22,6 +23,11 @@ public:
     void Prepare(const Text& text, const Rect& rect);
     void Prepare(const TextMesh& text);
     void ReadyGlyphs();
+    /// Starts rendering the glyphs of these characters, plain and bold, on threads of their own while the
+    /// game goes on: the first screen to show them need not wait for them. `WarmNext` takes them in.
+    void Warm(const std::string& characters);
+    /// Puts what `Warm` rendered into the atlas once it is ready; false once nothing is left to wait for.
+    bool WarmNext();
     void Paint(const Text& text, const Rect& rect, const Mat4& matrix, float alpha);
     void Paint(const TextMesh& text, const Mat4& matrix);
 
@@ -36,6 +42,8 @@ private:
     /// The world's texts are drawn as a canvas's are, bold.
     static Text AsLabel(const TextMesh& text);
     const GlyphAtlas::Entry* Ready(const PlacedGlyph& glyph);
+    /// Whether what `Warm` rendered, if anything, is in the atlas; it is put there once it is ready.
+    bool KeepWarmed();
     void PaintLayout(const TextLayout& layout, const Mat4& matrix, Color color, Color outline, float alpha);
     void PaintGlyph(const PlacedGlyph& glyph, const Mat4& matrix, Color color);
     /// A selection behind the letters, or an input method's underline under them; `bottom` is from the
@@ -48,7 +56,9 @@ private:
     FontLibrary fonts_;
     GlyphAtlas atlas_;
     std::unordered_map<std::string, Fitted> layouts_;
-    std::vector<std::pair<const Font*, unsigned>> wanted_;
+    std::vector<GlyphKey> wanted_;
+    std::vector<GlyphKey> warming_;
+    Aside<std::vector<std::optional<GlyphField>>> warmed_;
 };
 
 }  // namespace app

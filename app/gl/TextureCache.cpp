@@ -12,21 +12,24 @@ namespace {
 
 const Bitmap kWhite{1, 1, {255, 255, 255, 255}};
 
-/// Each pixel the mean of the four below it, the last row or column counted twice where a side is odd.
+/// Each pixel the mean of the four below it. A side of one pixel stays one, its pixel counted twice; of an
+/// odd side the last row or column is left out.
 Bitmap HalfSize(const Bitmap& from) {
     Bitmap half{std::max(from.width / 2, 1), std::max(from.height / 2, 1), {}};
     half.pixels.resize(std::size_t{4} * half.width * half.height);
-    const auto at = [&](int x, int y, int channel) {
-        const std::size_t pixel = std::min(y, from.height - 1) * from.width + std::min(x, from.width - 1);
-        return from.pixels[4 * pixel + channel];
+    const auto row = [&](int y) {
+        return &from.pixels[std::size_t{4} * std::min(y, from.height - 1) * from.width];
     };
+    std::uint8_t* to = half.pixels.data();
     for (int y = 0; y < half.height; ++y) {
+        const std::uint8_t* upper = row(2 * y);
+        const std::uint8_t* lower = row(2 * y + 1);
         for (int x = 0; x < half.width; ++x) {
-            for (int channel = 0; channel < 4; ++channel) {
-                const int sum = at(2 * x, 2 * y, channel) + at(2 * x + 1, 2 * y, channel) +
-                                at(2 * x, 2 * y + 1, channel) + at(2 * x + 1, 2 * y + 1, channel);
-                half.pixels[std::size_t{4} * (y * half.width + x) + channel] =
-                    static_cast<std::uint8_t>((sum + 2) / 4);
+            const int left = 4 * (2 * x), right = 4 * std::min(2 * x + 1, from.width - 1);
+            for (int channel = 0; channel < 4; ++channel, ++to) {
+                const int sum = upper[left + channel] + upper[right + channel] + lower[left + channel] +
+                                lower[right + channel];
+                *to = static_cast<std::uint8_t>((sum + 2) / 4);
             }
         }
     }
@@ -51,12 +54,11 @@ std::vector<Bitmap> Levels(Bitmap bitmap) {
 
 GlObject Upload(const std::vector<Bitmap>& levels) {
     GlObject texture =
-        CreateTexture(GL_RGBA8, levels[0].width, levels[0].height, GL_RGBA, levels[0].pixels.data());
-    for (std::size_t level = 1; level < levels.size(); ++level) {
-        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA8, levels[level].width,
-                     levels[level].height, 0, GL_RGBA, GL_UNSIGNED_BYTE, levels[level].pixels.data());
+        CreateTextureLevels(levels[0].width, levels[0].height, static_cast<int>(levels.size()));
+    for (std::size_t level = 0; level < levels.size(); ++level) {
+        glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), 0, 0, levels[level].width,
+                        levels[level].height, GL_RGBA, GL_UNSIGNED_BYTE, levels[level].pixels.data());
     }
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     return texture;
 }
 
@@ -78,13 +80,31 @@ GlObject UploadOrWhite(const Result<std::vector<Bitmap>>& levels) {
     return Upload(kWhite);
 }
 
+/// Each picture's levels, read on several threads; those left when `stop` turns true are failures.
+std::vector<Result<std::vector<Bitmap>>> ReadAllLevels(const std::vector<std::filesystem::path>& files,
+                                                       const std::atomic<bool>& stop) {
+    std::vector<Result<std::vector<Bitmap>>> levels(files.size(), Failure{"not read"});
+    InShares(SharesFor(files.size()), [&](std::size_t first, std::size_t stride) {
+        for (std::size_t at = first; at < files.size() && !stop; at += stride)
+            levels[at] = ReadLevels(files[at]);
+    });
+    return levels;
+}
+
+std::vector<std::filesystem::path> Locate(const std::vector<std::string>& paths) {
+    std::vector<std::filesystem::path> files;
+    for (const std::string& path : paths) files.push_back(Resources::Locate(path, ".png"));
+    return files;
+}
+
 }  // namespace
 
 GLuint TextureCache::Get(const std::string& path) {
     if (const auto known = textures_.find(path); known != textures_.end()) return known->second;
+    if (path.empty()) return textures_.emplace(path, Upload(kWhite)).first->second;
+    std::optional<Levels> warmed = TakeWarmed(path);
     return textures_
-        .emplace(path,
-                 path.empty() ? Upload(kWhite) : UploadOrWhite(ReadLevels(Resources::Locate(path, ".png"))))
+        .emplace(path, UploadOrWhite(warmed ? *warmed : ReadLevels(Resources::Locate(path, ".png"))))
         .first->second;
 }
 
@@ -94,14 +114,50 @@ void TextureCache::Preload(const std::vector<std::string>& paths) {
         if (!path.empty() && !textures_.contains(path) && std::ranges::find(unknown, path) == unknown.end())
             unknown.push_back(path);
     }
-    std::vector<std::filesystem::path> files;
-    for (const std::string& path : unknown) files.push_back(Resources::Locate(path, ".png"));
-    std::vector<Result<std::vector<Bitmap>>> levels(unknown.size(), Failure{});
-    InShares(SharesFor(unknown.size()), [&](std::size_t first, std::size_t stride) {
-        for (std::size_t at = first; at < unknown.size(); at += stride) levels[at] = ReadLevels(files[at]);
+    std::erase_if(unknown, [&](const std::string& path) {
+        std::optional<Levels> warmed = TakeWarmed(path);
+        if (warmed) textures_.emplace(path, UploadOrWhite(*warmed));
+        return warmed.has_value();
     });
+    const std::vector<Levels> levels = ReadAllLevels(Locate(unknown), std::atomic<bool>(false));
     for (std::size_t at = 0; at < unknown.size(); ++at)
         textures_.emplace(unknown[at], UploadOrWhite(levels[at]));
+}
+
+void TextureCache::Warm(const std::string& folder) {
+    if (reading_.pending()) return;
+    warming_ = Resources::List(folder, ".png");
+    std::erase_if(warming_, [&](const std::string& path) { return textures_.contains(path); });
+    reading_ = Aside<std::vector<Levels>>(
+        [files = Locate(warming_)](const std::atomic<bool>& stop) { return ReadAllLevels(files, stop); });
+}
+
+bool TextureCache::WarmNext(std::size_t count) {
+    if (!CollectWarmed()) return true;
+    while (count > 0 && !warmed_.empty()) {
+        auto picture = warmed_.extract(warmed_.begin());
+        // A screen that could not wait for it has read it for itself.
+        if (textures_.contains(picture.key())) continue;
+        textures_.emplace(picture.key(), UploadOrWhite(picture.mapped()));
+        --count;
+    }
+    return !warmed_.empty();
+}
+
+std::optional<TextureCache::Levels> TextureCache::TakeWarmed(const std::string& path) {
+    CollectWarmed();
+    auto picture = warmed_.extract(path);
+    if (picture.empty()) return std::nullopt;
+    return std::move(picture.mapped());
+}
+
+bool TextureCache::CollectWarmed() {
+    if (!reading_.pending()) return true;
+    if (!reading_.ready()) return false;
+    std::vector<Levels> levels = reading_.Take();
+    for (std::size_t at = 0; at < warming_.size(); ++at) warmed_.emplace(warming_[at], std::move(levels[at]));
+    warming_.clear();
+    return true;
 }
 
 GLuint TextureCache::Get(const engine::Material& material) {
