@@ -10,8 +10,8 @@ constexpr GLuint kWindow = 0;
 constexpr char kPicturesFolder[] = "Sprites";
 constexpr char kCommonCharacters[] =
     " !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~";
-/// Made into textures in the time a frame has to spare: a few milliseconds' worth.
-constexpr std::size_t kPicturesBetweenFrames = 12;
+/// Put into textures in the time a frame has to spare: a few milliseconds' worth on a software renderer.
+constexpr std::size_t kPixelsBetweenFrames = 1 << 20;
 
 /// Smooth edges on every driver; what a software renderer can afford is measured in the render benchmark.
 int DefaultSamples() {
@@ -114,7 +114,7 @@ bool Renderer::PrepareNext() {
         text_.Warm(kCommonCharacters);
     }
     if (scene_.PrepareNext(samples_ == 0 ? kWindow : GLuint{sceneBuffer_})) return true;
-    const bool morePictures = textures_.WarmNext(kPicturesBetweenFrames);
+    const bool morePictures = textures_.WarmNext(kPixelsBetweenFrames);
     return text_.WarmNext() || morePictures;
 }
 

@@ -132,14 +132,16 @@ void TextureCache::Warm(const std::string& folder) {
         [files = Locate(warming_)](const std::atomic<bool>& stop) { return ReadAllLevels(files, stop); });
 }
 
-bool TextureCache::WarmNext(std::size_t count) {
+bool TextureCache::WarmNext(std::size_t pixels) {
     if (!CollectWarmed()) return true;
-    while (count > 0 && !warmed_.empty()) {
+    for (std::size_t made = 0; made < pixels && !warmed_.empty();) {
         auto picture = warmed_.extract(warmed_.begin());
         // A screen that could not wait for it has read it for itself.
         if (textures_.contains(picture.key())) continue;
-        textures_.emplace(picture.key(), UploadOrWhite(picture.mapped()));
-        --count;
+        const Levels& levels = picture.mapped();
+        for (const Bitmap& level : levels ? *levels : std::vector<Bitmap>{kWhite})
+            made += std::size_t{1} * level.width * level.height;
+        textures_.emplace(picture.key(), UploadOrWhite(levels));
     }
     return !warmed_.empty();
 }

@@ -25,9 +25,9 @@ public:
     /// Starts reading every picture under `folder` on threads of their own while the game goes on, for
     /// `WarmNext` to make textures of, or the first screen that shows one once they are read.
     void Warm(const std::string& folder);
-    /// Makes textures of up to `count` of the pictures `Warm` has read, once it has read them all; false
-    /// once none are left to make.
-    bool WarmNext(std::size_t count);
+    /// Makes textures of the pictures `Warm` has read, once it has read them all: at least one, and no more
+    /// once their levels hold `pixels` pixels. False once none are left to make.
+    bool WarmNext(std::size_t pixels);
     /// The material's sprite, or the picture that came with it.
     GLuint Get(const engine::Material& material);
 
