@@ -28,41 +28,15 @@ GlObject::~GlObject() {
     }
 }
 
-namespace {
-
-void SampleClamped(GLenum shrunk) {
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, shrunk);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
-        glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
-}
-
-}  // namespace
-
 GlObject CreateTexture(GLenum internalFormat, int width, int height, GLenum format, const void* bytes) {
     GlObject texture(GlObject::Kind::Texture);
     glBindTexture(GL_TEXTURE_2D, texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, internalFormat, width, height, 0, format, GL_UNSIGNED_BYTE, bytes);
-    SampleClamped(GL_LINEAR);
-    return texture;
-}
-
-GlObject CreateTextureLevels(int width, int height, int levels) {
-    GlObject texture(GlObject::Kind::Texture);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    static const bool hasStorage =
-        epoxy_gl_version() >= 42 || epoxy_has_gl_extension("GL_ARB_texture_storage");
-    if (hasStorage) {
-        glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, width, height);
-    } else {
-        for (int level = 0; level < levels; ++level) {
-            glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, std::max(width >> level, 1),
-                         std::max(height >> level, 1), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        }
-    }
-    SampleClamped(GL_LINEAR_MIPMAP_NEAREST);
+    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+        glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
     return texture;
 }
 

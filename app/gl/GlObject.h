@@ -24,10 +24,6 @@ private:
 
 /// Makes a texture, left bound, that is filtered and does not repeat.
 GlObject CreateTexture(GLenum internalFormat, int width, int height, GLenum format, const void* bytes);
-/// An RGBA texture of `levels` levels, each half the one before, for glTexSubImage2D to fill; bound, read
-/// from the nearest level. Made in one go where the driver can: level by level it may allocate and copy
-/// the levels again for each, which takes a software renderer a third longer.
-GlObject CreateTextureLevels(int width, int height, int levels);
 
 /// Gives `framebuffer`'s `attachment` the renderbuffer `storage`, made anew with `samples` samples of
 /// `format` (none for a plain one). Leaves both bound.

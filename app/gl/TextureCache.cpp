@@ -53,12 +53,15 @@ std::vector<Bitmap> Levels(Bitmap bitmap) {
 }
 
 GlObject Upload(const std::vector<Bitmap>& levels) {
+    // Level by level: storage made at once uploads a third quicker, but Mesa's software renderer then draws
+    // from it more slowly (the main scene's frames by some 8 %).
     GlObject texture =
-        CreateTextureLevels(levels[0].width, levels[0].height, static_cast<int>(levels.size()));
-    for (std::size_t level = 0; level < levels.size(); ++level) {
-        glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), 0, 0, levels[level].width,
-                        levels[level].height, GL_RGBA, GL_UNSIGNED_BYTE, levels[level].pixels.data());
+        CreateTexture(GL_RGBA8, levels[0].width, levels[0].height, GL_RGBA, levels[0].pixels.data());
+    for (std::size_t level = 1; level < levels.size(); ++level) {
+        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA8, levels[level].width,
+                     levels[level].height, 0, GL_RGBA, GL_UNSIGNED_BYTE, levels[level].pixels.data());
     }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     return texture;
 }
 
