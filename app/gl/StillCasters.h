@@ -10,7 +10,7 @@ namespace app {
 /// What a shadow caster puts into the shadow map: which parts of which mesh, and where.
 struct CasterShape {
     const void* mesh = nullptr;
-    /// One bit for each part drawn.
+    /// Which of the mesh's parts are drawn, as a hash: a mesh may have any number of parts.
     std::uint64_t parts = 0;
     Mat4 matrix{1};
 

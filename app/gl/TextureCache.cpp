@@ -94,6 +94,12 @@ std::vector<Result<std::vector<Bitmap>>> ReadAllLevels(const std::vector<std::fi
     return levels;
 }
 
+std::size_t PixelsIn(const std::vector<Bitmap>& levels) {
+    std::size_t pixels = 0;
+    for (const Bitmap& level : levels) pixels += std::size_t{1} * level.width * level.height;
+    return pixels;
+}
+
 std::vector<std::filesystem::path> Locate(const std::vector<std::string>& paths) {
     std::vector<std::filesystem::path> files;
     for (const std::string& path : paths) files.push_back(Resources::Locate(path, ".png"));
@@ -105,26 +111,24 @@ std::vector<std::filesystem::path> Locate(const std::vector<std::string>& paths)
 GLuint TextureCache::Get(const std::string& path) {
     if (const auto known = textures_.find(path); known != textures_.end()) return known->second;
     if (path.empty()) return textures_.emplace(path, Upload(kWhite)).first->second;
-    std::optional<Levels> warmed = TakeWarmed(path);
-    return textures_
-        .emplace(path, UploadOrWhite(warmed ? *warmed : ReadLevels(Resources::Locate(path, ".png"))))
-        .first->second;
+    Preload({path});
+    return textures_.at(path);
 }
 
 void TextureCache::Preload(const std::vector<std::string>& paths) {
-    std::vector<std::string> unknown;
+    std::vector<std::string> unread;
     for (const std::string& path : paths) {
-        if (!path.empty() && !textures_.contains(path) && std::ranges::find(unknown, path) == unknown.end())
-            unknown.push_back(path);
+        if (path.empty() || textures_.contains(path) || std::ranges::find(unread, path) != unread.end())
+            continue;
+        if (std::optional<Levels> warmed = TakeWarmed(path)) {
+            textures_.emplace(path, UploadOrWhite(*warmed));
+        } else {
+            unread.push_back(path);
+        }
     }
-    std::erase_if(unknown, [&](const std::string& path) {
-        std::optional<Levels> warmed = TakeWarmed(path);
-        if (warmed) textures_.emplace(path, UploadOrWhite(*warmed));
-        return warmed.has_value();
-    });
-    const std::vector<Levels> levels = ReadAllLevels(Locate(unknown), std::atomic<bool>(false));
-    for (std::size_t at = 0; at < unknown.size(); ++at)
-        textures_.emplace(unknown[at], UploadOrWhite(levels[at]));
+    const std::vector<Levels> levels = ReadAllLevels(Locate(unread), std::atomic<bool>(false));
+    for (std::size_t at = 0; at < unread.size(); ++at)
+        textures_.emplace(unread[at], UploadOrWhite(levels[at]));
 }
 
 void TextureCache::Warm(const std::string& folder) {
@@ -142,8 +146,7 @@ bool TextureCache::WarmNext(std::size_t pixels) {
         // A screen that could not wait for it has read it for itself.
         if (textures_.contains(picture.key())) continue;
         const Levels& levels = picture.mapped();
-        for (const Bitmap& level : levels ? *levels : std::vector<Bitmap>{kWhite})
-            made += std::size_t{1} * level.width * level.height;
+        made += levels ? PixelsIn(*levels) : 1;
         textures_.emplace(picture.key(), UploadOrWhite(levels));
     }
     return !warmed_.empty();

@@ -87,9 +87,7 @@ public:
             Shared<T>().emplace(file, SharedAsset<T>{std::nullopt, [parsing]() -> Result<std::shared_ptr<T>> {
                                                          const auto& parsed = parsing.get();
                                                          if (!parsed) return Failure{parsed.error()};
-                                                         Result<T> asset = Format::Build(*parsed);
-                                                         if (!asset) return Failure{asset.error()};
-                                                         return std::make_shared<T>(std::move(*asset));
+                                                         return Held(Format::Build(*parsed));
                                                      }});
         }
     }
@@ -121,10 +119,14 @@ private:
     }
 
     template <class T>
-    static Result<std::shared_ptr<T>> Read(const std::filesystem::path& file) {
-        Result<T> asset = AssetFormat<T>::Read(file);
+    static Result<std::shared_ptr<T>> Held(Result<T> asset) {
         if (!asset) return Failure{asset.error()};
         return std::make_shared<T>(std::move(*asset));
+    }
+
+    template <class T>
+    static Result<std::shared_ptr<T>> Read(const std::filesystem::path& file) {
+        return Held(AssetFormat<T>::Read(file));
     }
 };
 
