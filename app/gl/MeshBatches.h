@@ -26,6 +26,7 @@ struct MeshBatch {
     int count;
 
     void Draw() const { mesh->Draw(part, offset, count); }
+    std::size_t triangles() const { return mesh->triangles(part) * count; }
 };
 
 /// Gathers a frame's meshes into as few draws as it can, and what their copies bring of their own into

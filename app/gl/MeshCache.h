@@ -27,6 +27,10 @@ public:
     GpuMesh(const engine::Mesh& mesh, GLuint instanceBuffer);
 
     std::size_t partCount() const { return partStarts_.size() - 1; }
+    /// In one copy of the part; none for a part that the mesh does not have.
+    std::size_t triangles(std::size_t part) const {
+        return part < partCount() ? (partStarts_[part + 1] - partStarts_[part]) / 3 : 0;
+    }
     /// The box around it, in its own space.
     const engine::Bounds& bounds() const { return bounds_; }
     /// `count` copies whose data begins `offset` bytes into the instance buffer. A part that the mesh does

@@ -1,5 +1,6 @@
 #include "app/gl/Renderer.h"
 
+#include "app/gl/Driver.h"
 #include "engine/platform/Screen.h"
 namespace app {
 namespace {
@@ -28,6 +29,10 @@ Result<std::unique_ptr<Renderer>> Renderer::Create(std::optional<int> samples) {
     glGetIntegerv(GL_MAX_SAMPLES, &most);
     renderer->samples_ = std::clamp(samples.value_or(DefaultSamples()), 0, static_cast<int>(most));
     renderer->models_.SetSamples(renderer->samples_);
+    if (DrawsInSoftware()) {
+        KeepFreedHeap();
+        renderer->SetFlushesHalfway(renderer->samples_ == 0);
+    }
     renderer->FitScreen();
     return renderer;
 }

@@ -18,6 +18,9 @@ public:
 
     /// Samples per pixel of the 3D scene; 0 draws it straight into the window.
     int samples() const { return samples_; }
+    /// Whether the scene's solid meshes go to the driver in two halves; by default only where that pays,
+    /// on a software renderer drawing without multisampling.
+    void SetFlushesHalfway(bool flushes) { scene_.SetFlushesHalfway(flushes); }
     void SetLanguage(const std::string& languageCode) { text_.SetLanguage(languageCode); }
     /// Into the window's back buffer, which the window then presents.
     void Draw(Vec2 sceneShake = Vec2(0));

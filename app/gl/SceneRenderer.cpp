@@ -123,8 +123,17 @@ void SceneRenderer::DrawView(const Camera& camera, const Mat4& viewProjection, c
 
     glDisable(GL_BLEND);
     glEnable(GL_CULL_FACE);
-    for (const MeshBatch& batch : frame.solids)
+    std::size_t triangles = 0, drawn = 0;
+    for (const MeshBatch& batch : frame.solids) triangles += batch.triangles();
+    bool flushed = !flushesHalfway_ || triangles == 0;
+    for (const MeshBatch& batch : frame.solids) {
+        if (!flushed && 2 * drawn >= triangles) {
+            glFlush();
+            flushed = true;
+        }
+        drawn += batch.triangles();
         IsBackdrop(batch) ? DrawBackdrop(batch, frame.hasCasters) : DrawBatch(batch);
+    }
 
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);

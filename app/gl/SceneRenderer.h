@@ -21,6 +21,10 @@ public:
     /// Builds one more of the shaders that the first frames did not need, and has the driver ready it by
     /// drawing a pixel of the next frame with it. False once there is nothing left to prepare.
     bool PrepareNext(GLuint framebuffer);
+    /// Whether a view's solid meshes go to the driver in two halves. A software renderer then shades the
+    /// first half in its threads while the second is still being set up on this one; with multisampling
+    /// the halves cost more than they save.
+    void SetFlushesHalfway(bool flushes) { flushesHalfway_ = flushes; }
 
 private:
     /// The frame's meshes, sorted and batched.
@@ -48,6 +52,7 @@ private:
     MeshPrograms programs_;
     MeshView view_;
     int prepared_ = 0;
+    bool flushesHalfway_ = false;
 };
 
 }  // namespace app

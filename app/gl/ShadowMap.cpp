@@ -1,7 +1,6 @@
 #include "app/gl/ShadowMap.h"
 
-#include <string_view>
-
+#include "app/gl/Driver.h"
 #include "app/gl/MeshShaders.h"
 
 namespace app {
@@ -36,13 +35,6 @@ Bounds FitAround(const std::vector<MeshInstance>& casters, const Mat4& view, Mes
     const Bounds around = BoxAround(casters, view, meshes);
     const Vec3 low = glm::min(Vec3(-1), around.min - 0.2f), high = glm::max(Vec3(1), around.max + 0.2f);
     return {glm::floor(low / kFitStep) * kFitStep, glm::ceil(high / kFitStep) * kFitStep};
-}
-
-/// Mesa's rasterizers on the CPU, which draw in threads of their own.
-bool DrawsInSoftware() {
-    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    const std::string_view renderer = name ? name : "";
-    return renderer.find("llvmpipe") != renderer.npos || renderer.find("softpipe") != renderer.npos;
 }
 
 /// A depth map of the light's size, which reads as lit beyond its edge.
@@ -115,8 +107,8 @@ void ShadowMap::Render(const std::vector<MeshBatch>& still, const std::vector<Me
         for (const MeshBatch& batch : moving) batch.Draw();
     }
     // A software renderer makes the first draw that reads the map wait until the map is drawn, and by then
-    // the frame's own drawing has begun: the wait would cut it in two, and every pixel drawn before the cut
-    // would be stored and loaded again (four times over with multisampling). Waiting here keeps it whole.
+    // the view's own drawing has begun: this thread would stand idle while the view was cut in two where
+    // the driver chose. Waiting here, before the view is begun, costs only the map's own time.
     const bool drew = redrawsStill_ || !keepsStill_ || !moving.empty();
     if (waitsForMap_ && drew) glFinish();
     glActiveTexture(GL_TEXTURE0 + kTextureUnit);

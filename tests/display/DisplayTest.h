@@ -25,6 +25,14 @@ inline float Coverage(const Bitmap& picture, const Rect& area, Color color) {
     return matching / (area.size.x * area.size.y);
 }
 
+/// How many pixels the two pictures of one size do not share.
+inline int PixelsApart(const Bitmap& a, const Bitmap& b) {
+    int apart = 0;
+    for (std::size_t at = 0; at < a.pixels.size(); at += 4)
+        apart += !std::equal(a.pixels.begin() + at, a.pixels.begin() + at + 4, b.pixels.begin() + at);
+    return apart;
+}
+
 inline Rect Around(Vec2 center, Vec2 size = Vec2(4)) {
     return {center - size / 2.0f, size};
 }

@@ -8,14 +8,6 @@
 namespace test {
 namespace {
 
-/// How many pixels the two pictures of one size do not share.
-int PixelsApart(const Bitmap& a, const Bitmap& b) {
-    int apart = 0;
-    for (std::size_t at = 0; at < a.pixels.size(); at += 4)
-        apart += !std::equal(a.pixels.begin() + at, a.pixels.begin() + at + 4, b.pixels.begin() + at);
-    return apart;
-}
-
 class Shadows : public DisplayTest {};
 
 // The depth of what stands still is kept from frame to frame, so each frame is drawn again by a renderer
