@@ -1,10 +1,12 @@
 #include "engine/ui/GridLayout.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/scenes/Hud.h"
 #include "game/scenes/UiKit.h"
 #include "game/screens/ItemMap.h"
 #include "game/screens/MapMenu.h"
 #include "game/screens/MissionButton.h"
+#include "game/screens/PlayerNameBox.h"
 
 namespace game {
 namespace {
@@ -75,6 +77,22 @@ MissionButton* AddMission(MapMenu& map, Transform* panel) {
     return mission;
 }
 
+/// The player's name under the title, over the top of the map, typed in place; the pencil steps aside
+/// while the name is typed.
+PlayerNameBox* AddNameBox(Transform* panel) {
+    RectTransform* element = AddElement(panel, "PlayerNameBox", {0, -200}, {620, 110}, anchor::kTop);
+    AddRounded(element, 55, theme::kPale)->raycastTarget = true;
+    auto* box = element->gameObject()->AddComponent<PlayerNameBox>();
+    AddImage(AddElement(element, "Flag", {-245, 0}, {86, 58}), {"Sprites/flag_you"});
+    Text* typed = AddText(AddElement(element, "Typed", {20, 0}, {400, 90}), "", 56, theme::kInk);
+    typed->alignment = HorizontalAlignment::Left;
+    typed->richText = false;
+    box->input = element->gameObject()->AddComponent<InputField>();
+    box->input->textComponent = typed;
+    box->icon = AddIcon(element, "pencil", {250, 0}, 64, theme::kBlue);
+    return box;
+}
+
 }  // namespace
 
 void AddOlderMapMenu(UIManager& ui) {
@@ -105,6 +123,7 @@ void AddOlderMapMenu(UIManager& ui) {
     map->mapItemPrefab = BuildNode;
 
     map->missionButton = AddMission(*map, panel);
+    map->nameBox = AddNameBox(panel);
     AddRaisedButton(AddElement(panel, "MapPlayButton", {0, 150}, {560, 170}, anchor::kBottom), theme::kGreen,
                     "play", "Generic.Play", Calls(map, &MapMenu::PressPlayButton));
     panel->gameObject()->SetActive(false);

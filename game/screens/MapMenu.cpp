@@ -15,6 +15,7 @@
 #include "game/screens/ItemMap.h"
 #include "game/screens/MainMenu.h"
 #include "game/screens/MissionButton.h"
+#include "game/screens/PlayerNameBox.h"
 #include "game/screens/SagaMapMenu.h"
 #include "game/screens/UIManager.h"
 #include "sdk/Brindlecore.h"
@@ -67,6 +68,7 @@ void MapMenu::Init() {
     }
     SetupMap();
     MainMenu::StartMusic();
+    if (nameBox) nameBox->SetName();
     sdk::Brindlecore::ShowBanner(nullptr);
 }
 

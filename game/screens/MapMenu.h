@@ -8,6 +8,7 @@ namespace game {
 
 class ItemMap;
 class MissionButton;
+class PlayerNameBox;
 
 /// The older level map that a play scene's UI controller holds: a grid of nodes made from one template,
 /// the levels played, the one to play and thirty more ahead, with its own mission and play buttons. Only a
@@ -21,6 +22,8 @@ public:
     Ref<RectTransform> sagamap;
     /// Makes a node with an `ItemMap`.
     Prefab mapItemPrefab;
+    /// Shows the player's name over the map.
+    Ref<PlayerNameBox> nameBox;
     /// In level order.
     std::vector<Ref<ItemMap>> listItemMap;
     /// Its cells are as tall as a row of the map.

@@ -6,7 +6,8 @@
 
 namespace game {
 
-/// A small box with the player's name, whose icon steps aside while the name is typed.
+/// A small box with the player's name, whose icon steps aside while the name is typed. What is typed in it
+/// is stored as the player's name when the box is left.
 class PlayerNameBox : public Component {
 public:
     Ref<Image> icon;

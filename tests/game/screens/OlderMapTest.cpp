@@ -1,8 +1,11 @@
 #include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
+#include "engine/ui/InputField.h"
 #include "game/root/ReloadSceneSettings.h"
 #include "game/screens/ItemMap.h"
 #include "game/screens/MapMenu.h"
 #include "game/screens/MissionButton.h"
+#include "game/screens/PlayerNameBox.h"
 #include "tests/support/GameTest.h"
 
 namespace test {
@@ -66,6 +69,32 @@ TEST_F(OlderMap, TheFirstLevelLightsUpWithNoNodeBeforeIt) {
     Open(0, true);
     StepSeconds(2.5f);
     EXPECT_EQ(States(), Expected(0, LevelMapState::Current, 30));
+}
+
+TEST_F(OlderMap, TheNameBoxShowsTheStoredNameAndKeepsATypedOne) {
+    Prefs::SetString("Username", "Mei");
+    Open(3);
+    const PlayerNameBox& box = *map().nameBox;
+    const Text& shown = *box.input->textComponent;
+    EXPECT_EQ(shown.text, "Mei");
+    EXPECT_TRUE(IsShown(box.icon));
+
+    const std::pair<std::string, std::string> typed[] = {
+        {"Ana\x01 Lu", "Ana Lu"},
+        // Nothing to call the player by: the stored name stays, and comes back into the box.
+        {"\x01", "Ana Lu"},
+    };
+    for (const auto& [keys, kept] : typed) {
+        SCOPED_TRACE(keys);
+        ASSERT_TRUE(Tap("PlayerNameBox"));
+        EXPECT_FALSE(IsShown(box.icon)) << "the pencil steps aside while the name is typed";
+        Input::PushText(keys);
+        Step();
+        Tap(Vec2(5));
+        EXPECT_TRUE(IsShown(box.icon));
+        EXPECT_EQ(Prefs::GetString("Username"), kept);
+        EXPECT_EQ(shown.text, kept);
+    }
 }
 
 TEST_F(OlderMap, PlayStartsTheBoardOrABossAsAMission) {
