@@ -16,6 +16,7 @@ constexpr float kLeaderboardSpacing = 10;
 constexpr float kLeaderboardRowsShown = 4;
 /// Over the card's title.
 constexpr float kLeaderboardHeight = 716;
+constexpr float kLeaderboardButton = 110;
 
 GameObject* MakeLeaderboardRow(Transform* grid) {
     RectTransform* row = RectTransform::Create("Row", grid);
@@ -60,6 +61,11 @@ void AddLeaderboard(UIManager& ui, Transform* screen) {
     ui.leaderboardGrid = layout;
     ui.leaderboardItemPrefab = MakeLeaderboardRow;
     ui.leaderboard = Leaderboard::Shipped();
+
+    // Folds the window away and brings it back, beside its lower corner.
+    const Vec2 corner = Vec2(window->sizeDelta.x / 2, kLeaderboardHeight - window->sizeDelta.y / 2);
+    AddRaisedButton(AddElement(screen, "LeaderboardButton", corner + Vec2(50, 20), Vec2(kLeaderboardButton)),
+                    theme::kBlue, "trophy", "", Calls(&ui, &UIManager::ClickLeaderBoardButton));
 }
 
 Transform* AddStarGauge(Transform* row, Vec2 offset, float size) {
