@@ -20,10 +20,11 @@ int RankForBank(std::span<const int> scores, int amountOfPeople, int bank) {
 }
 
 LeaderboardWindow WindowAround(int rank, int amountOfPeople) {
-    constexpr int kEntries = LeaderboardWindow::kEntries;
-    constexpr int kShownBelow = 30;
-    const int end = rank <= kShownBelow ? kEntries : std::min(amountOfPeople - 1, rank + kShownBelow);
-    return {std::max(end - kEntries, 0), std::clamp(end, 0, std::max(amountOfPeople, 0))};
+    constexpr int kRows = LeaderboardWindow::kRows;
+    constexpr int kShownAbove = 30;
+    const int wanted = rank <= kShownAbove ? kRows : rank + kShownAbove + 1;
+    const int last = std::max(rank, std::min(wanted, amountOfPeople));
+    return {.rank = rank, .firstRank = std::max(last - kRows + 1, 1), .lastRank = last};
 }
 
 LeaderboardPage PageFor(int rank, int entryCount, int rowCount) {
@@ -39,7 +40,7 @@ LeaderboardPage PageFor(int rank, int entryCount, int rowCount) {
     return page;
 }
 
-int ClimbingRank(int previous, int future, float seconds) {
+int CountedTo(int previous, int future, float seconds) {
     const double share = std::clamp(seconds / kClimbSeconds, 0.0f, 1.0f);
     // Halves go to the even number, as the default rounding does.
     return static_cast<int>(std::nearbyint(previous + share * (future - previous)));

@@ -11,12 +11,19 @@ namespace game {
 /// bank level with the best, or above it, is first; a bank below the last entry is `amountOfPeople`.
 int RankForBank(std::span<const int> scores, int amountOfPeople, int bank);
 
-/// The prepared players of the win screen's window: entries `first` up to `end`, 59 of them in a list long
-/// enough, around the player's rank; together with the player's row the window has 60 rows.
+/// The win screen's window: 60 ranks in a row around the player's, or as many as the list has, in which the
+/// player stands in for the prepared player of its own rank, as on the leaderboard page. The window ends 31
+/// ranks below the player's, or 60 when the player is among the first 30, and stops at the last rank.
 struct LeaderboardWindow {
-    static constexpr int kEntries = 59;
-    int first = 0;
-    int end = 0;
+    static constexpr int kRows = 60;
+    int rank = 1;
+    int firstRank = 1;
+    int lastRank = 1;
+
+    int Rows() const { return lastRank - firstRank + 1; }
+    int PlayerRow() const { return rank - firstRank; }
+    /// The prepared player (the rank, from 1) on a row, 0 for the player's own.
+    int EntryOnRow(int row) const { return row == PlayerRow() ? 0 : firstRank + row; }
 };
 LeaderboardWindow WindowAround(int rank, int amountOfPeople);
 
@@ -34,9 +41,9 @@ struct LeaderboardPage {
 };
 LeaderboardPage PageFor(int rank, int entryCount, int rowCount);
 
-/// The rank that the player's row shows `seconds` into its climb, which takes `kClimbSeconds`.
+/// A number counted from `previous` to `future` in `kClimbSeconds`, as shown `seconds` into the count.
 inline constexpr float kClimbSeconds = 0.5f;
-int ClimbingRank(int previous, int future, float seconds);
+int CountedTo(int previous, int future, float seconds);
 
 /// How many rows down from its top a list of `rows` equal rows is scrolled to show row `row` (from 0) in
 /// the middle of a view `visibleRows` tall, going past neither end.

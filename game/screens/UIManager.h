@@ -2,6 +2,7 @@
 
 #include "game/root/Mode.h"
 #include "game/rules/BoardTypes.h"
+#include "game/rules/LeaderboardRules.h"
 #include "game/rules/WinPayout.h"
 #include "game/screens/ComboWidgets.h"
 #include "game/screens/HudWidgets.h"
@@ -126,20 +127,21 @@ public:
     void AnimFxCombo(Direction side);
     void ResetFxCombo();
 
-    // The win screen's leaderboard: a window of 60 rows, the player's among 59 prepared players, in which
-    // the player's row climbs to the rank that the reward earns.
+    // The win screen's leaderboard: a window of 60 rows around the player's, in which the player stands in
+    // for the prepared player of its own rank, as on the leaderboard page. The player's row climbs as the
+    // reward lands in it: in every frame its rank is the one its shown bank earns.
     /// Builds the window around the rank of the bank before the reward, and returns the player's row.
     virtual RectTransform* InitLeaderBoard();
     /// Scrolls the window to show the player's row in its middle, as far as the rows reach.
     virtual void CenterLeaderBoard();
-    /// Starts the climb. It waits for what flies to the row to land, or half a second in coin mode, and
-    /// for a climb before it to end; a climb that changes no rank does nothing.
+    /// Starts the climb of the crowns in coin mode, half a second in. Stars need none: each one that lands
+    /// in the row moves it.
     virtual void UpdatePlayerPosInLeaderBoard(RectTransform* playerItem, int starsThatWillBeAdded);
     void ClickLeaderBoardButton();
     void ShowLeaderBoard();
     void HideLeaderBoard();
-    /// The end of the climb: the row takes the place of the empty row at `index`, and the ranks follow.
-    void PutPlayerItemBackInGrid(RectTransform* playerItem, int index);
+    /// The player's row shows this bank, at the rank that it earns, and the list slides to centre the row.
+    void ShowPlayerBankInLeaderboard(int bank);
 
 protected:
     static constexpr char kShowingBankTweenId[] = "ShowingBank";
@@ -175,15 +177,12 @@ private:
 
     /// The bank that the window is built for: on the win screen, without the reward still to land.
     int BankBeforeWinReward() const;
-    RectTransform* AddLeaderboardRow(const std::string& placement, const std::string& name, int points);
-    RectTransform* AddPlayerRow(int placement, int bank, bool withFlag);
+    /// Fills the rows and puts the player's among them.
+    void ShowLeaderboardWindow(const LeaderboardWindow& window, int bank);
     float LeaderboardPitch() const;
     /// How far up the grid is moved to show this row in the middle of the window.
     Vec2 LeaderboardPositionFor(int row, int rows) const;
-    /// The index of the last row that shows this rank, if any.
-    std::optional<int> RowShowingRank(int rank) const;
-    void RenumberLeaderboard(const Transform* playerItem);
-    Sequence AnimPlayerPosInLeaderBoard(Ref<RectTransform> playerItem, int starsThatWillBeAdded);
+    Sequence AnimCrownsClimb(int from);
 
     void PayCoins();
     /// What the level pays in stars before any video.
@@ -228,9 +227,8 @@ private:
     std::optional<int> shownSkinIndex_;
     /// The finished levels as the last win found them, before it counted.
     int levelBeforeWin_ = 0;
-    /// The rank of the first prepared row of the window.
-    int windowFirstRank_ = 1;
-    bool climbing_ = false;
+    /// What the player's row of the leaderboard shows.
+    int leaderboardShownBank_ = 0;
 };
 
 }  // namespace game

@@ -135,6 +135,8 @@ void UIManager::AddAllRemainingStars() {
     // Everything was banked before it flew; what is left is only to be shown at once.
     starsAdding = 0;
     bankText->text = std::to_string(R::get->m_Bank);
+    // Crowns are counted into the row on their own.
+    if (!RemoteConfigLoader::CoinSystem.IsEnabled) ShowPlayerBankInLeaderboard(R::get->m_Bank);
 }
 
 void UIManager::FlyToCounter(const Prefab& prefab, Transform* parent, Transform* target,
@@ -166,10 +168,12 @@ Sequence UIManager::AnimStarsWon(int stars, Transform* parent, Transform* animTo
     starsAdding = SaturatingAdd(std::max(starsAdding, 0), SaturatingMultiply(stars, iconsPerUnit));
     int shownTotal = isVideoDoubleBonus ? StarReward() : 0;
 
-    // A star that lands after the player left was shown by `AddAllRemainingStars` already.
-    const auto land = [this,
-                       score = Ref(animTo->gameObject()->GetComponentInChildren<Text>())](Transform* icon) {
-        starsAdding > 0 ? CompleteAnimStar(icon, score) : Destroy(icon->gameObject());
+    // A star that lands after the player left was shown by `AddAllRemainingStars` already. One that lands
+    // in the player's leaderboard row moves the row with its bank.
+    const auto land = [this](Transform* icon) {
+        if (starsAdding <= 0) return Destroy(icon->gameObject());
+        CompleteAnimStar(icon, nullptr);
+        ShowPlayerBankInLeaderboard(ShownBank());
     };
     co_await Wait(kBeforeWinFlightSeconds);
     // Each group keeps to its beat, not to the frame after the last one's, so that the frame rate does not

@@ -1,6 +1,6 @@
 #include "engine/core/Saturating.h"
 #include "engine/core/Time.h"
-#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
 #include "engine/tween/VisualTweens.h"
 #include "game/board/LevelManager.h"
 #include "game/root/R.h"
@@ -14,12 +14,9 @@ namespace {
 
 constexpr char kPlayerColour[] = "FFC839";
 constexpr char kPlayerEdgeColour[] = "F88E29";
-/// Where the row drops when its new rank is above every row of the window.
-constexpr int kSlotAboveTheWindow = 3;
+constexpr char kSlideTweenId[] = "LeaderboardSlide";
 constexpr float kCoinModeWaitSeconds = 0.5f;
-/// The row is lifted over the others while they slide under it.
-constexpr float kLiftedScale = 1.06f;
-constexpr float kLiftSeconds = 0.15f;
+constexpr float kSlideSeconds = 0.3f;
 
 Text* TextIn(const Transform* row, const char* child) {
     const Transform* element = row->Find(child);
@@ -31,12 +28,17 @@ Image* ImageIn(const Transform* row, const char* child) {
     return element ? element->gameObject()->GetComponentInChildren<Image>() : nullptr;
 }
 
-void Switch(Component* part, bool enabled) {
-    if (part) part->SetEnabled(enabled);
-}
-
+/// Rows of an earlier window are switched off before they go at the end of the frame.
 bool IsRow(const Transform* child) {
     return child->gameObject()->activeSelf();
+}
+
+void ShowOnRow(Transform* row, int rank, const std::string& name, int points) {
+    TextIn(row, "Placement")->text = std::to_string(rank);
+    Text* shownName = TextIn(row, "PlayerName");
+    shownName->richText = false;
+    shownName->text = name;
+    TextIn(row, "Score")->text = std::to_string(points);
 }
 
 }  // namespace
@@ -49,50 +51,69 @@ int UIManager::BankBeforeWinReward() const {
     return SaturatingAdd(root.m_Bank, -reward);
 }
 
-RectTransform* UIManager::AddLeaderboardRow(const std::string& placement, const std::string& name,
-                                            int points) {
-    RectTransform* row =
-        Instantiate(leaderboardItemPrefab, leaderboardGrid->transform())->transform()->AsRect();
-    TextIn(row, "Placement")->text = placement;
-    Text* shownName = TextIn(row, "PlayerName");
-    shownName->richText = false;
-    shownName->text = name;
-    TextIn(row, "Score")->text = std::to_string(points);
-    return row;
-}
-
-RectTransform* UIManager::AddPlayerRow(int placement, int bank, bool withFlag) {
-    RectTransform* row = AddLeaderboardRow(std::to_string(placement), StoredUsername(), bank);
-    ImageIn(row, "face")->color = U::HexToColor(kPlayerColour);
-    row->gameObject()->GetComponent<Image>()->color = U::HexToColor(kPlayerEdgeColour);
-    if (!withFlag) SetActive(row->Find("flag"), false);
-    return row;
-}
-
 RectTransform* UIManager::InitLeaderBoard() {
     if (!leaderboardGrid || !leaderboard) return leaderboardPlayerUIItem;
-    const int bank = BankBeforeWinReward();
-    const int rank = leaderboard->GetCurrentPlayerRank(bank);
-    leaderboard->currentPlayerRank = rank;
-    for (Transform* old : leaderboardGrid->transform()->children()) {
+    Transform* grid = leaderboardGrid->transform();
+    for (Transform* old : grid->children()) {
         old->gameObject()->SetActive(false);
         Destroy(old->gameObject());
     }
-
-    const LeaderboardWindow window = WindowAround(rank, leaderboard->amountOfPeople);
-    windowFirstRank_ = window.first + 1;
-    RectTransform* player = nullptr;
-    for (int i = window.first; i < window.end; ++i) {
-        const FakeUser& entry = leaderboard->leaderboard[i];
-        if (!player && entry._rank == rank) player = AddPlayerRow(rank, bank, true);
-        RectTransform* row =
-            AddLeaderboardRow(std::to_string(entry._rank + (player ? 1 : 0)), entry._username, entry._score);
-        ImageIn(row, "flag")->sprite = entry._flag;
-    }
-    // Below every prepared player: last, after all of them.
-    if (!player) player = AddPlayerRow(leaderboard->amountOfPeople + 1, bank, false);
-    leaderboardGrid->Arrange();
+    const int bank = BankBeforeWinReward();
+    const LeaderboardWindow window =
+        WindowAround(leaderboard->GetCurrentPlayerRank(bank), leaderboard->amountOfPeople);
+    // The player's row keeps the template's flag, the player's own, as on the leaderboard page.
+    RectTransform* player = Instantiate(leaderboardItemPrefab, grid)->transform()->AsRect();
+    ImageIn(player, "face")->color = U::HexToColor(kPlayerColour);
+    player->gameObject()->GetComponent<Image>()->color = U::HexToColor(kPlayerEdgeColour);
+    for (int row = 1; row < window.Rows(); ++row) Instantiate(leaderboardItemPrefab, grid);
+    leaderboardPlayerUIItem = player;
+    ShowLeaderboardWindow(window, bank);
     return player;
+}
+
+void UIManager::ShowLeaderboardWindow(const LeaderboardWindow& window, int bank) {
+    RectTransform* player = leaderboardPlayerUIItem;
+    std::vector<Transform*> prepared;
+    for (Transform* row : leaderboardGrid->transform()->children()) {
+        if (IsRow(row) && row != player) prepared.push_back(row);
+    }
+    for (int row = 0, next = 0; row < window.Rows() && next < std::ssize(prepared); ++row) {
+        const int entry = window.EntryOnRow(row);
+        if (entry == 0) continue;
+        const FakeUser& user = leaderboard->leaderboard[entry - 1];
+        ShowOnRow(prepared[next], user._rank, user._username, user._score);
+        ImageIn(prepared[next++], "flag")->sprite = user._flag;
+    }
+    // The prepared rows keep their order; the player's goes in among them.
+    player->SetSiblingIndex(std::numeric_limits<int>::max());
+    if (window.PlayerRow() < std::ssize(prepared))
+        player->SetSiblingIndex(prepared[window.PlayerRow()]->GetSiblingIndex());
+    ShowOnRow(player, window.rank, StoredUsername(), bank);
+    leaderboard->currentPlayerRank = window.rank;
+    leaderboardShownBank_ = bank;
+    leaderboardGrid->Arrange();
+}
+
+void UIManager::ShowPlayerBankInLeaderboard(int bank) {
+    if (!leaderboardGrid || !leaderboard || !leaderboardPlayerUIItem || bank == leaderboardShownBank_) return;
+    const int rank = leaderboard->GetCurrentPlayerRank(bank);
+    if (rank == leaderboard->currentPlayerRank) {
+        TextIn(leaderboardPlayerUIItem, "Score")->text = std::to_string(bank);
+        leaderboardShownBank_ = bank;
+        return;
+    }
+    const int amount = leaderboard->amountOfPeople;
+    const LeaderboardWindow before = WindowAround(leaderboard->currentPlayerRank, amount);
+    const LeaderboardWindow after = WindowAround(rank, amount);
+    ShowLeaderboardWindow(after, bank);
+    // In this frame the prepared players stay where they were on the screen and the player's row takes its
+    // new place among them; then the list slides under it until it is in the middle again.
+    RectTransform* grid = leaderboardGrid->transform()->AsRect();
+    grid->anchoredPosition.y += static_cast<float>(before.firstRank - after.firstRank) * LeaderboardPitch();
+    Tweens::Kill(kSlideTweenId);
+    TweenAnchoredPosition(grid, LeaderboardPositionFor(after.PlayerRow(), after.Rows()), kSlideSeconds)
+        .SetEase(Ease::OutQuad)
+        .SetId(kSlideTweenId);
 }
 
 float UIManager::LeaderboardPitch() const {
@@ -107,9 +128,15 @@ Vec2 UIManager::LeaderboardPositionFor(int row, int rows) const {
 
 void UIManager::CenterLeaderBoard() {
     if (!leaderboardGrid || !leaderboardPlayerUIItem) return;
+    Tweens::Kill(kSlideTweenId);
     const auto& rows = leaderboardGrid->transform()->children();
-    leaderboardGrid->transform()->AsRect()->anchoredPosition = LeaderboardPositionFor(
-        leaderboardPlayerUIItem->GetSiblingIndex(), static_cast<int>(std::ranges::count_if(rows, IsRow)));
+    int above = 0;
+    for (const Transform* row : rows) {
+        if (row == leaderboardPlayerUIItem.get()) break;
+        above += IsRow(row);
+    }
+    leaderboardGrid->transform()->AsRect()->anchoredPosition =
+        LeaderboardPositionFor(above, static_cast<int>(std::ranges::count_if(rows, IsRow)));
 }
 
 void UIManager::ClickLeaderBoardButton() {
@@ -125,100 +152,20 @@ void UIManager::HideLeaderBoard() {
     leaderBoardParent->SetActive(false);
 }
 
-std::optional<int> UIManager::RowShowingRank(int rank) const {
-    std::optional<int> found;
-    for (const Transform* row : leaderboardGrid->transform()->children()) {
-        const Text* placement = IsRow(row) ? TextIn(row, "Placement") : nullptr;
-        if (placement && ParseInt(placement->text) == rank) found = row->GetSiblingIndex();
-    }
-    return found;
+void UIManager::UpdatePlayerPosInLeaderBoard(RectTransform* playerItem, int /*starsThatWillBeAdded*/) {
+    // Stars climb the row one by one as each lands in it. Crowns are paid at once, so their climb is
+    // counted here.
+    if (leaderboardGrid && leaderboard && playerItem && RemoteConfigLoader::CoinSystem.IsEnabled)
+        StartSequence(AnimCrownsClimb(leaderboardShownBank_));
 }
 
-void UIManager::UpdatePlayerPosInLeaderBoard(RectTransform* playerItem, int starsThatWillBeAdded) {
-    if (leaderboardGrid && leaderboard && playerItem)
-        StartSequence(AnimPlayerPosInLeaderBoard(playerItem, starsThatWillBeAdded));
-}
-
-Sequence UIManager::AnimPlayerPosInLeaderBoard(Ref<RectTransform> playerItem, int /*starsThatWillBeAdded*/) {
-    // The double-stars video's climb starts from where the win's ended.
-    co_await Until([this] { return !climbing_; });
-    const int previous = leaderboard->currentPlayerRank;
-    // The reward was banked with the win; it is only still on its way to the row.
-    const int future = leaderboard->GetCurrentPlayerRank(R::get->m_Bank);
-    if (!playerItem || future >= previous) co_return;
-    climbing_ = true;
-
-    const int target = RowShowingRank(future).value_or(kSlotAboveTheWindow);
-    Transform* grid = leaderboardGrid->transform();
-    Transform* slot = Instantiate(leaderboardItemPrefab, grid)->transform();
-    slot->SetSiblingIndex(target);
-    for (const char* child : {"Placement", "PlayerName"}) Switch(TextIn(slot, child), false);
-    for (const char* child : {"face", "flag", "frame"}) Switch(ImageIn(slot, child), false);
-    Switch(slot->gameObject()->GetComponent<Image>(), false);
-    SetActive(slot->Find("Score"), false);
-
-    if (RemoteConfigLoader::CoinSystem.IsEnabled) {
-        co_await Wait(kCoinModeWaitSeconds);
-    } else {
-        co_await Until([this] { return starsAdding <= 0; });
-    }
-    // The rank this climb goes to, not that of the bank now: a video may have banked more meanwhile, and
-    // its own climb starts from here.
-    leaderboard->currentPlayerRank = future;
-    if (!playerItem) co_return;
-
-    // It stays where it is on the screen while the list slides under it to its new place.
-    playerItem->SetParent(grid->parent(), true);
-    leaderboardGrid->Arrange();
-    RectTransform* gridRect = grid->AsRect();
-    const Vec2 slide =
-        LeaderboardPositionFor(target, static_cast<int>(std::ranges::count_if(grid->children(), IsRow)));
-    const float rise = (slide.y - gridRect->anchoredPosition.y) * grid->parent()->lossyScale().y;
-    TweenScale(playerItem, kLiftedScale, kLiftSeconds);
-    // Near either end of the list the window cannot centre the slot, so the row moves to it.
-    TweenPosition(playerItem, slot->position() + Vec3(0, rise, 0), kClimbSeconds).SetEase(Ease::OutQuad);
-    TweenAnchoredPosition(gridRect, slide, kClimbSeconds)
-        .SetEase(Ease::OutQuad)
-        .OnComplete([this, playerItem, target] {
-            if (playerItem) PutPlayerItemBackInGrid(playerItem, target);
-        });
-
-    Text* placement = TextIn(playerItem, "Placement");
+Sequence UIManager::AnimCrownsClimb(int from) {
+    co_await Wait(kCoinModeWaitSeconds);
+    const int to = R::get->m_Bank;
     for (float elapsed = 0;; elapsed += Time::deltaTime()) {
-        placement->text = std::to_string(ClimbingRank(previous, future, elapsed));
+        ShowPlayerBankInLeaderboard(CountedTo(from, to, elapsed));
         if (elapsed >= kClimbSeconds) break;
         co_await NextFrame();
-        if (!playerItem) co_return;
-    }
-}
-
-void UIManager::PutPlayerItemBackInGrid(RectTransform* playerItem, int index) {
-    Transform* grid = leaderboardGrid->transform();
-    if (index >= 0 && index < std::ssize(grid->children())) {
-        GameObject* slot = grid->children()[index]->gameObject();
-        slot->SetActive(false);
-        Destroy(slot);
-    }
-    playerItem->SetParent(grid);
-    playerItem->SetSiblingIndex(index);
-    TweenScale(playerItem, 1, kLiftSeconds);
-    RenumberLeaderboard(playerItem);
-    leaderboardGrid->Arrange();
-    climbing_ = false;
-}
-
-void UIManager::RenumberLeaderboard(const Transform* playerItem) {
-    int prepared = 0;
-    bool belowThePlayer = false;
-    for (const Transform* row : leaderboardGrid->transform()->children()) {
-        if (!IsRow(row)) continue;
-        Text* placement = TextIn(row, "Placement");
-        if (row == playerItem) {
-            placement->text = std::to_string(leaderboard->currentPlayerRank);
-            belowThePlayer = true;
-            continue;
-        }
-        placement->text = std::to_string(windowFirstRank_ + prepared++ + (belowThePlayer ? 1 : 0));
     }
 }
 

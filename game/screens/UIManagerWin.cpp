@@ -78,9 +78,6 @@ void UIManager::PayCoins() {
     SetActive(totalStarsTextwin, false);
     SetActive(StarIcon, false);
     UpdatePlayerPosInLeaderBoard(leaderboardPlayerUIItem, starsAdding);
-    // The crowns are in the bank since the win.
-    leaderboardPlayerUIItem->Find("Score")->gameObject()->GetComponentInChildren<Text>()->text =
-        std::to_string(R::get->m_Bank);
     FlyCoinsToCounter(false);
 }
 

@@ -59,9 +59,8 @@ TEST_F(LeaderboardPictures, TheWinScreensRowClimbsToItsNewRank) {
     LoadMain();
     ASSERT_TRUE(PlayToWinScreen());
     const int before = ui().leaderboard->currentPlayerRank;
-    ASSERT_TRUE(StepUntil(
-        [] { return ui().leaderboardPlayerUIItem->parent() != ui().leaderboardGrid->transform(); }));
-    StepSeconds(0.25f);
+    ASSERT_TRUE(StepUntil([before] { return ui().leaderboard->currentPlayerRank < before; }));
+    StepSeconds(0.1f);
     Shoot("climb");
     const Transform* row = ui().leaderboardPlayerUIItem;
     EXPECT_GT(CoverageOf(row, Color::Rgb(0xFFC839)), 0.3f);
@@ -69,6 +68,11 @@ TEST_F(LeaderboardPictures, TheWinScreensRowClimbsToItsNewRank) {
     Shoot("climb-end");
     EXPECT_LT(ui().leaderboard->currentPlayerRank, before);
     EXPECT_GT(CoverageOf(ui().leaderboardPlayerUIItem, Color::Rgb(0xFFC839)), 0.3f);
+
+    // Folded away by its button.
+    ASSERT_TRUE(Tap("LeaderboardButton"));
+    Shoot("climb-folded");
+    EXPECT_LT(CoverageOf(ui().leaderBoardParent->transform(), Color::Rgb(0xFFC839)), 0.01f);
 }
 
 }  // namespace

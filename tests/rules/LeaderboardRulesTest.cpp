@@ -44,17 +44,26 @@ TEST(LeaderboardRank, TheBankTakesThePlaceOfTheFirstEntryItTiesOrBeats) {
     EXPECT_EQ(RankForBank(scores, 0, 0), 1);
 }
 
-TEST(LeaderboardWindow, HoldsFiftyNinePlayersAroundTheRankAndStopsBeforeTheLast) {
-    const std::tuple<int, int, int> cases[] = {{1, 0, 59},      {30, 0, 59},     {31, 2, 61},
-                                               {200, 171, 230}, {469, 440, 499}, {470, 440, 499},
-                                               {500, 440, 499}};
-    for (const auto& [rank, first, end] : cases) {
+TEST(LeaderboardWindow, ShowsSixtyRanksAroundThePlayersWithThePlayerInPlaceOfItsOwnRank) {
+    const std::tuple<int, int, int> cases[] = {{1, 1, 60},      {30, 1, 60},     {31, 3, 62},
+                                               {200, 172, 231}, {469, 441, 500}, {470, 441, 500},
+                                               {500, 441, 500}};
+    for (const auto& [rank, first, last] : cases) {
+        SCOPED_TRACE(rank);
         const LeaderboardWindow window = WindowAround(rank, 500);
-        EXPECT_EQ(std::pair(window.first, window.end), std::pair(first, end)) << rank;
+        EXPECT_EQ(std::pair(window.firstRank, window.lastRank), std::pair(first, last));
+        ASSERT_EQ(window.Rows(), 60);
+        // Down the window the ranks follow one another, the player's among them.
+        for (int row = 0; row < window.Rows(); ++row) {
+            const int entry = window.EntryOnRow(row);
+            EXPECT_EQ(entry == 0 ? rank : entry, first + row);
+            EXPECT_NE(entry, rank) << "the player stands in for its own entry";
+        }
     }
-    // A list too short for a window shows what there is.
+    // A list too short for a window shows the player alone.
     const LeaderboardWindow none = WindowAround(1, 0);
-    EXPECT_EQ(none.end - none.first, 0);
+    EXPECT_EQ(none.Rows(), 1);
+    EXPECT_EQ(none.PlayerRow(), 0);
 }
 
 TEST(LeaderboardPage, KeepsThePlayerOnTheSeventhRowUntilTheLastRanks) {
@@ -87,12 +96,12 @@ TEST(LeaderboardPage, KeepsThePlayerOnTheSeventhRowUntilTheLastRanks) {
     EXPECT_EQ(PageFor(1, 0, 11).playerRow, 10);
 }
 
-TEST(LeaderboardClimb, CountsTheRankInHalfASecondAndCentresWithinTheList) {
-    EXPECT_EQ(ClimbingRank(40, 20, 0), 40);
-    EXPECT_EQ(ClimbingRank(40, 20, 0.25f), 30);
-    EXPECT_EQ(ClimbingRank(41, 20, 0.25f), 30) << "30.5 goes to the even number";
-    EXPECT_EQ(ClimbingRank(40, 20, 0.5f), 20);
-    EXPECT_EQ(ClimbingRank(40, 20, 3), 20);
+TEST(LeaderboardClimb, CountsInHalfASecondAndCentresWithinTheList) {
+    EXPECT_EQ(CountedTo(40, 20, 0), 40);
+    EXPECT_EQ(CountedTo(40, 20, 0.25f), 30);
+    EXPECT_EQ(CountedTo(41, 20, 0.25f), 30) << "30.5 goes to the even number";
+    EXPECT_EQ(CountedTo(40, 20, 0.5f), 20);
+    EXPECT_EQ(CountedTo(40, 20, 3), 20);
 
     EXPECT_FLOAT_EQ(ScrollToCentre(30, 60, 4), 28.5f);
     EXPECT_FLOAT_EQ(ScrollToCentre(0, 60, 4), 0);

@@ -70,6 +70,35 @@ protected:
         return ranks;
     }
     static int PlayerIndex() { return ui().leaderboardPlayerUIItem->GetSiblingIndex(); }
+    /// What a player could see wrong in the window now: an empty row, a rank that is not the one after the
+    /// rank above it, a bank above the bank of the row over it, a row drawn out of its place, or a player's
+    /// rank that is not the one its bank earns. Empty when all is well.
+    static std::string WindowFaults() {
+        std::string faults;
+        const Transform* above = nullptr;
+        for (const Transform* row : Grid()->children()) {
+            if (!row->gameObject()->activeSelf()) continue;
+            const std::string rank = Placement(row), points = TextIn(row, "Score");
+            if (rank.empty() || points.empty() || !IsShown(row->Find("Score")) ||
+                !IsShown(row->Find("PlayerName"))) {
+                faults += Concat("an empty row under ", above ? Placement(above) : "the top", "; ");
+            } else if (above) {
+                if (std::stoi(rank) != std::stoi(Placement(above)) + 1)
+                    faults += Concat("rank ", rank, " under ", Placement(above), "; ");
+                if (std::stoi(points) > std::stoi(TextIn(above, "Score")))
+                    faults += Concat("a bank of ", points, " at ", rank, " under ", TextIn(above, "Score"),
+                                     " at ", Placement(above), "; ");
+                if (row->position().y >= above->position().y)
+                    faults += Concat("rank ", rank, " out of place; ");
+            }
+            if (row == ui().leaderboardPlayerUIItem.get() &&
+                std::stoi(rank) != ui().leaderboard->GetCurrentPlayerRank(std::stoi(points)))
+                faults += Concat("the player at ", rank, " with a bank of ", points, "; ");
+            above = row;
+        }
+        return faults;
+    }
+    static int PlayerRank() { return std::stoi(Placement(ui().leaderboardPlayerUIItem)); }
 };
 
 TEST_F(LeaderboardScreens, TheShippedListHasFiveHundredPlayersFromManyCountriesBestFirst) {
@@ -207,8 +236,8 @@ TEST_F(LeaderboardScreens, TheWinScreenShowsSixtyRowsAroundThePlayerBeforeTheRew
         {5000, "2", "[1]", "60", 0},
         {975, "1", "[26]", "60", 25},
         {800, "173", "[201]", "232", 28},
-        // Below everyone: last, numbered after the last of them.
-        {0, "241", "[301]", "299", 59},
+        // Below everyone: last, in the place of the last of them.
+        {0, "241", "[300]", "299", 59},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bank);
@@ -225,13 +254,32 @@ TEST_F(LeaderboardScreens, TheWinScreenShowsSixtyRowsAroundThePlayerBeforeTheRew
         EXPECT_EQ(Grid()->children().size(), 60u);
         EXPECT_EQ(ui().leaderboardPlayerUIItem->parent(), Grid());
     }
-    // The window can be folded away and brought back, centred again.
-    ui().ClickLeaderBoardButton();
+    // Its button folds the window away and brings it back, centred again.
+    const float centred = ui().leaderboardPlayerUIItem->position().y;
+    ASSERT_TRUE(Tap("LeaderboardButton"));
     EXPECT_FALSE(IsShown(ui().leaderBoardParent));
     ui().leaderboardGrid->transform()->AsRect()->anchoredPosition.y = 0;
-    ui().ClickLeaderBoardButton();
+    ASSERT_TRUE(Tap("LeaderboardButton"));
     EXPECT_TRUE(IsShown(ui().leaderBoardParent));
-    EXPECT_GT(ui().leaderboardGrid->transform()->AsRect()->anchoredPosition.y, 0);
+    EXPECT_NEAR(ui().leaderboardPlayerUIItem->position().y, centred, 1);
+}
+
+TEST_F(LeaderboardScreens, ThePageAndTheWinScreenGiveThePlayerOneRankAndOneFlag) {
+    UseList(OneStarApart());
+    for (const int bank : {5000, 996, 800, 701, 700, 0}) {
+        SCOPED_TRACE(bank);
+        // Not a level whose star cubes add to the bank.
+        Prefs::SetInt("LastLevelFinished", 1);
+        OpenMenu(bank);
+        const LeaderboardItem& onPage = *page().listItems[PlayerRow()];
+        const std::string pageRank = onPage.textRank->text, pageFlag = onPage.flag->sprite.path;
+        WinWithMovesLeft(bank, 0);
+        EXPECT_EQ(Placement(ui().leaderboardPlayerUIItem), pageRank);
+        const Transform* flag = ui().leaderboardPlayerUIItem->Find("flag");
+        EXPECT_TRUE(IsShown(flag));
+        EXPECT_EQ(flag->gameObject()->GetComponent<Image>()->sprite.path, pageFlag);
+        EXPECT_EQ(WindowFaults(), "");
+    }
 }
 
 TEST_F(LeaderboardScreens, ANameBoxShowsTheStoredNameAndPutsItsIconAsideWhileTyping) {
@@ -259,61 +307,70 @@ TEST_F(LeaderboardScreens, ANameBoxShowsTheStoredNameAndPutsItsIconAsideWhileTyp
     EXPECT_TRUE(IsShown(box->icon));
 }
 
-TEST_F(LeaderboardScreens, ThePlayersRowClimbsToItsNewRankOnceTheStarsHaveLanded) {
+TEST_F(LeaderboardScreens, EveryFrameOfTheClimbShowsTheRowsInOrderOfTheirBanks) {
+    UseList(OneStarApart());
+    struct Case {
+        const char* what;
+        int moves;
+        bool isBoss, coins;
+        int to;
+    };
+    const Case cases[] = {
+        {"ten stars, one by one", 10, false, false, 191},
+        {"a boss's thirty, past the top of the window", 0, true, false, 171},
+        {"six crowns at once", 10, false, true, 195},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        config.CoinSystem.IsEnabled = c.coins;
+        WinWithMovesLeft(800, c.moves, c.isBoss);
+        EXPECT_EQ(PlayerRank(), 201);
+        std::set<int> shown;
+        std::string faults;
+        for (int frame = 0; frame < 300 && faults.empty(); ++frame) {
+            faults = WindowFaults();
+            shown.insert(PlayerRank());
+            Step();
+        }
+        EXPECT_EQ(faults, "");
+        EXPECT_EQ(PlayerRank(), c.to);
+        EXPECT_EQ(ui().leaderboard->currentPlayerRank, c.to);
+        EXPECT_GT(shown.size(), 5u) << "the rank counts, it does not jump";
+        EXPECT_EQ(std::ssize(WindowRanks()), 60);
+        // Centred on the player's new place.
+        const Vec3 middle = ui().leaderBoardParent->transform()->position();
+        EXPECT_NEAR(ui().leaderboardPlayerUIItem->position().y, middle.y, 10);
+    }
+}
+
+TEST_F(LeaderboardScreens, TheRowMovesAsTheStarsLandInIt) {
     UseList(OneStarApart());
     WinWithMovesLeft(800, 10);
-    // An empty row waits where the player is going, above the row that shows that rank now.
-    ASSERT_EQ(Grid()->children().size(), 61u);
-    const Transform* slot = Grid()->children()[18];
-    EXPECT_FALSE(slot->Find("Score")->gameObject()->activeSelf());
-    EXPECT_EQ(Placement(Grid()->children()[19]), "191");
-
-    std::vector<int> counted;
-    bool leftBeforeLanding = false;
-    ASSERT_TRUE(StepUntil([&] {
-        const bool out = ui().leaderboardPlayerUIItem->parent() != Grid();
-        leftBeforeLanding = leftBeforeLanding || (out && ui().starsAdding > 0);
-        if (out) counted.push_back(std::stoi(Placement(ui().leaderboardPlayerUIItem)));
-        return !counted.empty() && !out;
-    }));
-    EXPECT_FALSE(leftBeforeLanding) << "the row moves only once the last star has landed";
-    EXPECT_EQ(counted.front(), 201);
-    EXPECT_TRUE(std::ranges::is_sorted(counted, std::greater<>()));
-    EXPECT_EQ(counted.back(), 191);
-    EXPECT_GT(std::set(counted.begin(), counted.end()).size(), 5u) << "the number counts, it does not jump";
-
-    Step();
-    EXPECT_EQ(PlayerIndex(), 18);
+    ASSERT_TRUE(StepUntil([] { return ui().starsAdding < 10; }));
+    // The first star has landed: one rank up, the row of that rank now under the player's.
+    EXPECT_EQ(PlayerRank(), 200);
+    EXPECT_EQ(TextIn(ui().leaderboardPlayerUIItem, "Score"), "801");
+    EXPECT_EQ(Placement(Grid()->children()[PlayerIndex() + 1]), "201");
+    EXPECT_EQ(TextIn(Grid()->children()[PlayerIndex() + 1], "PlayerName"), "Player201");
+    ASSERT_TRUE(StepUntil([] { return ui().starsAdding == 0; }));
+    StepSeconds(1);
+    EXPECT_EQ(PlayerIndex(), 28);
     std::vector<std::string> expected;
-    for (int rank = 173; rank <= 232; ++rank) expected.push_back(std::to_string(rank));
-    expected[18] = "[191]";
+    for (int rank = 163; rank <= 222; ++rank) expected.push_back(std::to_string(rank));
+    expected[28] = "[191]";
     EXPECT_EQ(WindowRanks(), expected);
-    EXPECT_EQ(ui().leaderboard->currentPlayerRank, 191);
-    // Centred on the player's new place.
-    const Vec3 middle = ui().leaderBoardParent->transform()->position();
-    EXPECT_NEAR(ui().leaderboardPlayerUIItem->position().y, middle.y, 10);
 }
 
 TEST_F(LeaderboardScreens, InCoinModeTheRowClimbsHalfASecondIn) {
     UseList(OneStarApart());
     config.CoinSystem.IsEnabled = true;
     WinWithMovesLeft(800, 10);
-    // Three stars pay six crowns.
-    EXPECT_EQ(FramesUntil([] { return ui().leaderboardPlayerUIItem->parent() != Grid(); }), 30);
+    // Three stars pay six crowns, counted into the row after half a second.
+    EXPECT_THAT(FramesUntil([] { return PlayerRank() != 201; }),
+                testing::AllOf(testing::Gt(30), testing::Lt(36)));
     StepSeconds(1);
     EXPECT_EQ(WindowRanks()[PlayerIndex()], "[195]");
-}
-
-TEST_F(LeaderboardScreens, AClimbPastTheTopOfTheWindowLandsOnItsFourthRow) {
-    UseList(OneStarApart());
-    // A boss pays 30 stars: from 201 to 171, above the window's first row, 173.
-    WinWithMovesLeft(800, 0, true);
-    StepSeconds(4);
-    EXPECT_EQ(PlayerIndex(), 3);
-    const std::vector<std::string> ranks = WindowRanks();
-    EXPECT_THAT(std::vector(ranks.begin(), ranks.begin() + 5),
-                ElementsAre("173", "174", "175", "[171]", "177"));
-    EXPECT_EQ(ui().leaderboard->currentPlayerRank, 171);
+    EXPECT_EQ(TextIn(ui().leaderboardPlayerUIItem, "Score"), "806");
 }
 
 TEST_F(LeaderboardScreens, TheVideosClimbStartsWhereTheWinsEnded) {
@@ -327,9 +384,10 @@ TEST_F(LeaderboardScreens, TheVideosClimbStartsWhereTheWinsEnded) {
     // 3 stars, then 12 more: 815, rank 186, and the window's rows still count up one by one.
     EXPECT_EQ(Grid()->children().size(), 60u);
     EXPECT_EQ(WindowRanks()[PlayerIndex()], "[186]");
-    EXPECT_EQ(PlayerIndex(), 13);
-    EXPECT_EQ(Placement(Grid()->children()[14]), "187");
-    EXPECT_EQ(Placement(Grid()->children()[12]), "185");
+    EXPECT_EQ(PlayerIndex(), 28);
+    EXPECT_EQ(Placement(Grid()->children()[29]), "187");
+    EXPECT_EQ(Placement(Grid()->children()[27]), "185");
+    EXPECT_EQ(WindowFaults(), "");
 }
 
 }  // namespace
