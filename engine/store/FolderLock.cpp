@@ -17,9 +17,11 @@ Result<FolderLock> FolderLock::Acquire(const std::filesystem::path& folder) {
     std::filesystem::create_directories(folder, ignored);
     const std::filesystem::path file = folder / kFileName;
     int descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    // Why the lock could not be made: the read-only retry fails only because there is no file to read.
+    const int cause = errno;
     if (descriptor < 0) descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (descriptor < 0) {
-        Log::Warning("Cannot make the lock file ", file.string(), " (", std::strerror(errno),
+        Log::Warning("Cannot make the lock file ", file.string(), " (", std::strerror(cause),
                      "); playing without it");
         return FolderLock(-1);
     }

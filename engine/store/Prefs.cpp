@@ -12,6 +12,7 @@ namespace {
 PrefValues values;
 std::unique_ptr<PrefsDatabase> database;
 std::string saveProblem;
+std::filesystem::path setAside;
 bool inTransaction = false;
 
 template <class T>
@@ -29,6 +30,10 @@ void Check(const std::string& problem) {
 }
 
 void Set(const std::string& key, PrefValue value) {
+    // Callers store what they hold every frame or second; the file hears only of changes.
+    if (const auto found = values.find(key);
+        found != values.end() && found->second == value && !(database && database->ReadAsOther(key)))
+        return;
     if (database) Check(database->Write(key, value));
     values[key] = std::move(value);
 }
@@ -38,7 +43,7 @@ void Set(const std::string& key, PrefValue value) {
 void Prefs::Open(const std::filesystem::path& file) {
     Close();
     std::string problem;
-    database = PrefsDatabase::Open(file, values, problem);
+    database = PrefsDatabase::Open(file, values, problem, setAside);
     saveProblem = database ? database->readOnlyBecause() : problem;
 }
 
@@ -46,6 +51,7 @@ void Prefs::Close() {
     database.reset();
     values.clear();
     saveProblem.clear();
+    setAside.clear();
     inTransaction = false;
 }
 
@@ -78,6 +84,7 @@ bool Prefs::HasKey(const std::string& key) {
 }
 
 void Prefs::DeleteKey(const std::string& key) {
+    if (!values.contains(key)) return;
     if (database) Check(database->Erase(key));
     values.erase(key);
 }
@@ -102,6 +109,10 @@ bool Prefs::CanSave() {
 
 const std::string& Prefs::SaveProblem() {
     return saveProblem;
+}
+
+const std::filesystem::path& Prefs::SetAside() {
+    return setAside;
 }
 
 }  // namespace engine

@@ -6,7 +6,8 @@
 
 namespace engine {
 
-/// The player's stored values by key. Every write is committed before it returns. A read gives the default
+/// The player's stored values by key. Every write that changes a value is committed before it returns; one
+/// that stores what is there already does not reach the file. A read gives the default
 /// when the key is missing or holds another type. With no file open the values live in memory only.
 class Prefs {
 public:
@@ -36,6 +37,9 @@ public:
     static bool CanSave();
     /// Why saving stopped, naming the file and the cause; empty while it works.
     static const std::string& SaveProblem();
+    /// Where the damaged file that this store replaced when it was opened now lies; empty when the file was
+    /// sound.
+    static const std::filesystem::path& SetAside();
 };
 
 }  // namespace engine

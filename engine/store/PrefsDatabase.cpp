@@ -66,7 +66,7 @@ std::string AsUri(const fs::path& file) {
 }  // namespace
 
 std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const fs::path& file, PrefValues& values,
-                                                   std::string& problem) {
+                                                   std::string& problem, fs::path& movedAside) {
     std::error_code ignored;
     fs::create_directories(file.parent_path(), ignored);
 
@@ -79,6 +79,7 @@ std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const fs::path& file, PrefVal
         if (const fs::path aside = MoveAside(file); !aside.empty()) {
             Log::Error(file.string(), " is not a valid preferences store (", why, "); moved it to ",
                        aside.string(), " and started a fresh one");
+            movedAside = aside;
             outcome = database->Load(file, values);
         }
     }
@@ -173,9 +174,11 @@ PrefsDatabase::Outcome PrefsDatabase::ReadValues(const fs::path& file, PrefValue
             case SQLITE_INTEGER: {
                 const sqlite3_int64 stored = sqlite3_column_int64(row, 1);
                 values[key] = ClampToInt(stored);
-                if (stored != ClampToInt(stored))
+                if (stored != ClampToInt(stored)) {
+                    readAsOther_.insert(key);
                     Log::Warning(file.string(), ": ", key, " is ", stored,
                                  ", more than the game can count; read as ", ClampToInt(stored));
+                }
                 break;
             }
             case SQLITE_FLOAT:
@@ -196,6 +199,7 @@ std::string PrefsDatabase::Write(const std::string& key, const PrefValue& value)
         if (const auto* real = std::get_if<float>(&value)) sqlite3_bind_double(statement, 2, *real);
         if (const auto* text = std::get_if<std::string>(&value)) BindText(statement, 2, *text);
     };
+    readAsOther_.erase(key);
     return Describe(Run(connection_, "INSERT OR REPLACE INTO prefs (key, value) VALUES (?, ?)", bind),
                     "store " + key);
 }

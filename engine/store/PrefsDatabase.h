@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <variant>
 
 struct sqlite3;
@@ -17,14 +18,18 @@ using PrefValues = std::unordered_map<std::string, PrefValue>;
 class PrefsDatabase {
 public:
     /// Fills `values` from the file. A store that can be read but not written is opened read-only. Null when
-    /// no store can be had at that path; `problem` then says why.
+    /// no store can be had at that path; `problem` then says why. A damaged file is moved aside, to the path
+    /// put in `movedAside`, and a fresh store begun.
     static std::unique_ptr<PrefsDatabase> Open(const std::filesystem::path& file, PrefValues& values,
-                                               std::string& problem);
+                                               std::string& problem, std::filesystem::path& movedAside);
     ~PrefsDatabase();
     PrefsDatabase(const PrefsDatabase&) = delete;
 
     /// Empty while writes can succeed; otherwise why they cannot.
     const std::string& readOnlyBecause() const { return readOnlyBecause_; }
+    /// Whether the file holds for `key` what could not be read as it is (a number beyond an `int`), so that
+    /// a write of the value read still changes the file.
+    bool ReadAsOther(const std::string& key) const { return readAsOther_.contains(key); }
 
     // Each returns the reason when the file did not take the change.
     std::string Write(const std::string& key, const PrefValue& value);
@@ -50,6 +55,7 @@ private:
     std::filesystem::path file_;
     sqlite3* connection_ = nullptr;
     std::string readOnlyBecause_;
+    std::unordered_set<std::string> readAsOther_;
 };
 
 }  // namespace engine

@@ -99,6 +99,14 @@ TEST_F(Program, ASecondGameOnTheSameProgressIsTurnedAway) {
     EXPECT_TRUE(FolderLock::Acquire(temp.path())) << "and freed by a game that ended";
 }
 
+TEST_F(Program, AFolderWhereNoLockCanBeMadeIsPlayedWithoutOneAndSaysWhy) {
+    // Even to root, the kernel's own folder refuses a new file, and holds none of that name to read.
+    const Result<FolderLock> lock = FolderLock::Acquire("/sys");
+    EXPECT_TRUE(lock);
+    EXPECT_TRUE(log.Contains("Cannot make the lock file /sys/hueslide.lock (Permission denied)"));
+    EXPECT_FALSE(log.Contains("No such file"));
+}
+
 TEST_F(Program, SoundGoesToTheMixerOrNowhereWithoutADevice) {
     setenv("SDL_AUDIODRIVER", "none", true);
     EXPECT_FALSE(app::MixerBackend::Open());

@@ -3,6 +3,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sqlite3.h>
+
 #include <csignal>
 
 #include "engine/assets/Resources.h"
@@ -37,6 +39,43 @@ TEST_F(Preferences, KeepEveryTypeAcrossRuns) {
     Prefs::Open(file);
     EXPECT_FALSE(Prefs::HasKey("Int"));
     EXPECT_THAT(log.errors, IsEmpty());
+}
+
+TEST_F(Preferences, OnlyAChangeReachesTheFile) {
+    Prefs::Open(file);
+    Prefs::SetInt("Int", 0);
+    Prefs::SetFloat("Float", 0.5f);
+    Prefs::SetString("Text", "a");
+    // Another connection sees the file's version move with every change committed there.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    const auto version = [&] {
+        int seen = -1;
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(other, "PRAGMA data_version", -1, &statement, nullptr);
+        if (sqlite3_step(statement) == SQLITE_ROW) seen = sqlite3_column_int(statement, 0);
+        sqlite3_finalize(statement);
+        return seen;
+    };
+    const std::tuple<const char*, std::function<void()>, bool> cases[] = {
+        {"the same int", [] { Prefs::SetInt("Int", 0); }, false},
+        {"the same float", [] { Prefs::SetFloat("Float", 0.5f); }, false},
+        {"the same text", [] { Prefs::SetString("Text", "a"); }, false},
+        {"a missing key deleted", [] { Prefs::DeleteKey("Missing"); }, false},
+        {"another int", [] { Prefs::SetInt("Int", 1); }, true},
+        {"the same value as another type", [] { Prefs::SetFloat("Int", 1); }, true},
+        {"a new key of the default value", [] { Prefs::SetInt("New", 0); }, true},
+        {"a key deleted", [] { Prefs::DeleteKey("New"); }, true},
+    };
+    for (const auto& [what, write, changes] : cases) {
+        const int before = version();
+        write();
+        EXPECT_EQ(version() != before, changes) << what;
+    }
+    sqlite3_close(other);
+    Prefs::Open(file);
+    EXPECT_EQ(Prefs::GetFloat("Int"), 1);
+    EXPECT_FALSE(Prefs::HasKey("New"));
 }
 
 TEST_F(Preferences, LoseNoReturnedWriteWhenTheProcessIsKilled) {
