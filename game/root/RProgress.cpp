@@ -45,6 +45,14 @@ int ReadLevelCount(const char* key) {
     return used;
 }
 
+/// A balance is never below nothing, as it is never above what an int holds: a negative one is damage.
+int ReadBalance(const char* key) {
+    const int stored = Prefs::GetInt(key);
+    if (stored >= 0) return stored;
+    Log::Error("Stored ", key, " is ", stored, "; playing on from 0");
+    return 0;
+}
+
 }  // namespace
 
 void R::ReadProgress() {
@@ -58,9 +66,9 @@ void R::ReadProgress() {
     hasMusic = Prefs::GetInt(keys::kHasMusic) == 1;
     hasSfx = Prefs::GetInt(keys::kHasSfx) == 1;
     settings->returnToMapAfterEveryLevel = Prefs::GetInt(keys::kDebugFlow) == 1;
-    _cubesCollected = Prefs::GetInt(keys::kCubesCollected);
-    m_Bank = Prefs::GetInt(keys::kBank);
-    currency = Prefs::GetInt(keys::kCurrency);
+    _cubesCollected = ReadBalance(keys::kCubesCollected);
+    m_Bank = ReadBalance(keys::kBank);
+    currency = ReadBalance(keys::kCurrency);
 
     const int skin = Prefs::GetInt(keys::kSkin);
     if (IsSkinEarned(skin, m_Bank, settings->unlockSkinEveryXStars, std::ssize(settings->skins)))

@@ -147,6 +147,31 @@ TEST_F(Screens, APlayerIsToldPlainlyWhenProgressCannotBeSaved) {
     }
 }
 
+TEST_F(Screens, ADamagedStoreIsToldOfAboveThePrivacyPanel) {
+    Prefs::Open(temp.Write("data/prefs.sqlite", std::string(500, 'x')));
+    TakeError("not a valid preferences store");
+    services.reset();
+    services.emplace(
+        sdk::SessionConfig{
+            .translate = [](const std::string& key) { return Localization::GetTranslation(key); }},
+        ads);
+    LoadScene("Boot");
+    const auto* notice = FindObjectOfType<SaveProblemNotice>();
+    ASSERT_TRUE(StepUntil([&] { return notice->HasShownDamaged(); }));
+    StepSeconds(1);
+    ASSERT_TRUE(GameObject::Find("PrivacyPanel")->activeInHierarchy());
+    Shoot("store-damaged");
+    const Transform* card = notice->damagedScreen->transform()->Find("Card");
+    EXPECT_GT(CoverageOf(card->Find("Banner"), theme::kOrange), 0.5f) << "over the panel and its shade";
+    EXPECT_GT(CoverageOf(card->Find("Body"), theme::kInk), 0.02f);
+    EXPECT_GT(CoverageOf(card->Find("StoreDamagedOk"), theme::kGreen), 0.5f);
+
+    ASSERT_TRUE(Tap("StoreDamagedOk"));
+    Step();
+    EXPECT_FALSE(notice->damagedScreen->activeSelf());
+    EXPECT_TRUE(GameObject::Find("PrivacyPanel")->activeInHierarchy()) << "the tap reached the notice only";
+}
+
 TEST_F(Screens, TheLoadingSpinnerTurnsClearOfThePrivacyPanel) {
     services.reset();
     services.emplace(

@@ -1,5 +1,6 @@
 #include <climits>
 
+#include "engine/assets/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "game/board/LevelPacksManager.h"
 #include "game/root/ReloadSceneSettings.h"
@@ -153,16 +154,44 @@ TEST_F(StoredProgress, CountersStopAtTheMostTheGameCanHold) {
 
         const long long most = INT_MAX, least = INT_MIN;
         const long long start = std::clamp(stored, least, most);
+        // Nor does a balance go below nothing.
+        const long long balance = std::max(start, 0LL);
         EXPECT_EQ(OnDisk("ZORVEX_ANALYTICS_SESSION_COUNT"), std::min(start + 1, most)) << stored;
-        EXPECT_EQ(OnDisk("CubesCollected"), std::min(start + 1, most)) << stored;
-        EXPECT_EQ(OnDisk("Bank"), std::min(start + 6, most)) << "two crowns a star";
-        EXPECT_EQ(OnDisk("Currency"), std::min(start + 2 * most, most)) << "a payout beyond counting, twice";
+        EXPECT_EQ(OnDisk("CubesCollected"), std::min(balance + 1, most)) << stored;
+        EXPECT_EQ(OnDisk("Bank"), std::min(balance + 6, most)) << "two crowns a star";
+        EXPECT_EQ(OnDisk("Currency"), std::min(balance + 2 * most, most))
+            << "a payout beyond counting, twice";
+        for (const char* balanceKey : {"Bank", "Currency", "CubesCollected"}) {
+            if (stored < 0) TakeError(Concat("Stored ", balanceKey, " is ", least, "; playing on from 0"));
+        }
         EXPECT_EQ(log.Contains("more than the game can count"), stored != INT_MAX);
         // Level counts leave room for the numbers that are made from them.
         const int levels = stored < 0 ? 0 : 1'000'000'000;
         EXPECT_EQ(std::pair(root().swipeLevel, root().lastLevelFinished), std::pair(levels, levels + 1));
         TakeError(Concat("playing on from ", levels));
     }
+}
+
+TEST_F(StoredProgress, ADamagedStoreIsKeptBesideTheNewGameAndThePlayerIsToldOnce) {
+    Prefs::Close();
+    const std::string damaged(500, 'x');
+    temp.Write("data/prefs.sqlite", damaged);
+    KillAndRelaunch();
+    TakeError("not a valid preferences store");
+    EXPECT_EQ(Boot(), "Main") << "a new game";
+    ASSERT_TRUE(StepUntil([] { return Notice()->damagedScreen->activeSelf(); }));
+    EXPECT_FALSE(Notice()->screen->activeSelf()) << "saving works";
+    ASSERT_TRUE(Tap("StoreDamagedOk"));
+    EXPECT_FALSE(Notice()->damagedScreen->activeSelf());
+    EXPECT_EQ(*ReadFile(file.string() + ".corrupt"), damaged);
+    EXPECT_TRUE(std::filesystem::exists(file));
+    StepSeconds(2);
+    EXPECT_FALSE(Notice()->damagedScreen->activeSelf()) << "once";
+
+    KillAndRelaunch();
+    Boot();
+    StepSeconds(2);
+    EXPECT_FALSE(Notice()->HasShownDamaged()) << "the new store is sound";
 }
 
 TEST_F(StoredProgress, AStoreThatCannotBeWrittenKeepsItsProgressAndThePlayerIsToldOnce) {
