@@ -18,8 +18,6 @@ constexpr float kFillSeconds = 0.25f;
 constexpr Vec3 kPunch{0.2f};
 constexpr float kPunchSeconds = 0.5f;
 constexpr int kPunchVibrato = 10;
-constexpr int kFewestStars = 1;
-constexpr int kMostStars = 3;
 /// Skins whose face is on their top, turned to show it to the tower's camera; the first two also lose
 /// their decorations, which would stand out sideways.
 constexpr int kTurnedAndBare[] = {3, 8};
@@ -113,51 +111,57 @@ bool CubeShooterDestination::IsFree() const {
     return TargetedAmount < needed && GetProgress() < needed;
 }
 
-void CubeShooterDestination::AddProgress(int colorID) {
+ShotLanding CubeShooterDestination::AddProgress(int colorID) {
     const int needed = Manager().CubeNeededPerElement;
     const int progress = GetProgress();
-    if (progress >= needed) return;
+    ShotLanding landing{.color = CubeShooterSave::GetColorID(_isCurrent, _line, _block), .fraction = 1};
+    if (progress >= needed) return landing;
+    ++TargetedAmount;
     CubeShooterSave::SetProgress(_isCurrent, _line, _block, progress + 1);
-    if (progress + 1 == 1) {
+    landing.first = progress == 0;
+    if (landing.first) {
         CubeShooterSave::SetColorID(_isCurrent, _line, _block, colorID);
-        SetDissolve(colorID, 0);
+        landing.color = colorID;
     }
-    if (!Manager().IsFillingVersion) SetHidden(false);
+    landing.fraction = static_cast<float>(progress + 1) / static_cast<float>(needed);
+    landing.full = progress + 1 >= needed;
+    if (landing.full) CubeShooterSave::SetSkinID(_isCurrent, _line, _block, R::get->currentSkin);
+    return landing;
+}
 
-    const float fraction = static_cast<float>(progress + 1) / static_cast<float>(needed);
-    const bool full = fraction >= 1;
-    if (full) {
-        CubeShooterSave::SetSkinID(_isCurrent, _line, _block, R::get->currentSkin);
+void CubeShooterDestination::ShowLanding(const ShotLanding& landing) {
+    if (landing.first) SetDissolve(landing.color, 0);
+    if (!Manager().IsFillingVersion) SetHidden(false);
+    if (landing.full) {
         TweenPunchScale(transform(), kPunch, kPunchSeconds, kPunchVibrato, 1);
-        if (Manager().IsFillingVersion) PayStars();
+        if (landing.blockStars > 0) {
+            const Camera* camera = Camera::main();
+            const std::optional<Vec2> from =
+                camera ? std::optional(Vec2(camera->WorldToScreenPoint(transform()->position())))
+                       : std::nullopt;
+            CubeShooterManager::FlyStars(landing.blockStars, from);
+        }
         if (SoundManager::get) SoundManager::get->PlayNewCubeSound();
         HapticManager::Play(HapticForce::Medium);
     } else {
         if (SoundManager::get) SoundManager::get->PlayPopSound();
         HapticManager::Play(HapticForce::Light);
     }
-    Fill(fraction);
+    Fill(landing.fraction, landing.color);
 }
 
-void CubeShooterDestination::Fill(float fraction) {
+void CubeShooterDestination::Fill(float fraction, int color) {
+    // Cubes may land out of the order they left in: the look never goes back.
+    if (look_ == Look::Dissolving) fraction = std::max(fraction, fraction_);
     _filling.Kill();
     fraction_ = std::min(fraction, 1.0f);
-    // Its colour is the first cube's, whatever colour the last one had.
-    const int color = CubeShooterSave::GetColorID(_isCurrent, _line, _block);
     _filling = Tweens::To(
                    this, [this] { return surfaces_.value(); },
                    [this](float value) { surfaces_.SetValue(value); }, DissolveValue(fraction_), kFillSeconds)
                    .SetEase(Ease::OutQuad)
-                   .OnComplete([this, color, full = fraction >= 1] {
+                   .OnComplete([this, color, full = fraction_ >= 1] {
                        if (full) SetColor(color);
                    });
-}
-
-void CubeShooterDestination::PayStars() {
-    const Camera* camera = Camera::main();
-    const std::optional<Vec2> from =
-        camera ? std::optional(Vec2(camera->WorldToScreenPoint(transform()->position()))) : std::nullopt;
-    CubeShooterManager::FlyStars(Random::Range(kFewestStars, kMostStars + 1), from);
 }
 
 }  // namespace game

@@ -6,6 +6,23 @@
 
 namespace game {
 
+/// What one shot stored, decided when the cube left, for its arrival to show: by then the store may hold
+/// the storeys after it.
+struct ShotLanding {
+    /// The block's colour, its first cube's.
+    int color = 0;
+    /// The block's fill after this cube, from 0 to 1.
+    float fraction = 0;
+    bool first = false;
+    bool full = false;
+    /// Banked with the shot when it filled the block, shown flying from it.
+    int blockStars = 0;
+    /// The shot filled its storey, which was stored complete with it.
+    bool storeyDone = false;
+    /// Banked with the shot for that storey.
+    int storeyStars = 0;
+};
+
 /// One block of a storey: a cube skin that fills as shot cubes arrive, dissolved while it fills and solid
 /// once full. Its progress, colour and skin are stored (`CubeShooterSave`) under its row and its index in
 /// the row.
@@ -29,10 +46,15 @@ public:
     /// Nothing in it yet, in a colour at random; hidden in the plain variant.
     void SetEmpty();
     void SetSaveParameters(int i, int j, bool isCurrent);
+    int line() const { return _line; }
+    int index() const { return _block; }
     /// The stored count of cubes it has received.
     int GetProgress() const;
-    /// A shot cube of colour `colorID` arrived; a full block takes no more.
-    void AddProgress(int colorID);
+    /// Stores a shot cube of colour `colorID` as received, its colour when it is the first and the skin the
+    /// player wears when it is the last; a full block takes no more. Returns what its arrival shows.
+    ShotLanding AddProgress(int colorID);
+    /// The cube of `landing` has arrived.
+    void ShowLanding(const ShotLanding& landing);
     /// Whether a shot cube may still be sent here.
     bool IsFree() const;
 
@@ -40,9 +62,8 @@ private:
     enum class Look { Empty, Dissolving, Solid };
     void ApplyLook();
     void SetHidden(bool hidden);
-    /// Tweens the look to `fraction`; full, it turns solid in the colour of its first cube.
-    void Fill(float fraction);
-    void PayStars();
+    /// Tweens the look to `fraction`; full, it turns solid in `color`, its first cube's.
+    void Fill(float fraction, int color);
 
     int _line = 0;
     int _block = 0;

@@ -41,4 +41,16 @@ void CubeShooterElement::Shoot(Vec3 target) {
     });
 }
 
+void CubeShooterElement::FlyToTarget(float seconds) {
+    if (!Target) {
+        if (CubeShooterManager* manager = CubeShooterManager::Instance()) manager->CubeLanded(this);
+        return;
+    }
+    TweenPath(transform(), {Target->transform()->position()}, seconds)
+        .SetEase(Ease::OutQuad)
+        .OnComplete([this] {
+            if (CubeShooterManager* manager = CubeShooterManager::Instance()) manager->CubeLanded(this);
+        });
+}
+
 }  // namespace game

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/render/MeshRenderer.h"
-#include "game/Prelude.h"
+#include "game/modes/CubeShooterDestination.h"
 
 namespace game {
 
@@ -11,13 +11,18 @@ public:
     /// Its cube-skin object, a child.
     Ref<MeshRenderer> Skin;
     int ColorID = 0;
+    /// The block it was shot into, and what its arrival there shows; both stored when it left.
+    Ref<CubeShooterDestination> Target;
+    ShotLanding Landing;
 
     /// Puts on a copy of the skin the player wears, in the colour it has.
     void SetSkin();
     /// Draws a colour among the manager's possible ones.
     void SetColor();
-    /// Thrown at a world point; it then goes on to the nearest block that needs it.
+    /// Thrown at a world point; it then goes on to its block.
     void Shoot(Vec3 target);
+    /// Flies to its block in `seconds`; the manager hears of its arrival.
+    void FlyToTarget(float seconds);
 
 protected:
     void Awake() override;

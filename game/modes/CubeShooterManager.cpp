@@ -13,7 +13,6 @@
 #include "game/modes/CubeShooterPatternHandler.h"
 #include "game/modes/CubeShooterSave.h"
 #include "game/root/PlayerTypeTracker.h"
-#include "game/root/PrefKeys.h"
 #include "game/root/R.h"
 #include "game/root/RemoteConfigLoader.h"
 #include "game/root/SceneNames.h"
@@ -39,6 +38,10 @@ constexpr float kPlainRaiseSeconds = 1;
 constexpr int kFillingStoreyStars = 10;
 constexpr int kFewestPlainStoreyStars = 10;
 constexpr int kMostPlainStoreyStars = 19;
+constexpr int kFewestBlockStars = 1;
+constexpr int kMostBlockStars = 3;
+constexpr float kFlightSeconds = 0.4f;
+constexpr float kFastFlightSeconds = 0.15f;
 constexpr Vec2 kStarIconSize{100, 100};
 constexpr float kStarCircle = 200;
 constexpr char kLeaveInterstitial[] = "CubeShooterDone";
@@ -53,12 +56,6 @@ Vec3 InUnitSphere() {
 
 void RaiseBy(Transform* transform, Vec3 by) {
     if (transform) transform->SetLocalPosition(transform->localPosition() + by);
-}
-
-/// The stars are the player's even when the scene goes before they land.
-void CreditStar() {
-    if (R::get) return R::get->AddStars(1);
-    Prefs::SetInt(keys::kBank, SaturatingAdd(Prefs::GetInt(keys::kBank), 1));
 }
 
 }  // namespace
@@ -84,8 +81,7 @@ void CubeShooterManager::SaveLastLevelColors(const std::vector<MaterialPtr>& mat
 }
 
 void CubeShooterManager::StarLanded() {
-    if (CubeShooterManager* manager = Instance()) return manager->AddStar();
-    CreditStar();
+    if (CubeShooterManager* manager = Instance()) manager->AddStar();
 }
 
 void CubeShooterManager::Awake() {
@@ -114,8 +110,16 @@ void CubeShooterManager::Start() {
         _currentPattern->CreatePattern(patterns[CubeShooterSave::CurrentPatternID()], CubeDestination);
         _nextPattern = AddStorey("NextPattern", kStoreyHeight);
         _nextPattern->CreateNextPattern(patterns[CubeShooterSave::NextPatternID()], CubeDestination);
+        // A store from before shots were stored whole may hold a full storey that was never completed:
+        // no cube could go anywhere.
+        if (_currentPattern->IsFull()) {
+            int stars = 0;
+            Prefs::Together([&] { stars = StoreStorey(); });
+            OnPatternFilled();
+            if (stars > 0) PayStorey(stars);
+        }
     }
-    _starsAtBeginning = root.m_Bank;
+    _starsAtBeginning = ShownBank();
 }
 
 void CubeShooterManager::Wake() {
@@ -181,6 +185,18 @@ void CubeShooterManager::Update() {
 void CubeShooterManager::Shoot() {
     const float width = static_cast<float>(Screen::width()), height = static_cast<float>(Screen::height());
     const Vec2 touch = glm::clamp(Input::pointerPosition(), Vec2(0, height / 4), Vec2(width, height * 3 / 4));
+    Vec3 thrownTo(0);
+    CubeShooterDestination* block = nullptr;
+    if (IsFillingVersion) {
+        const Vec3 toward(touch.x / width, (touch.y - height / 4) / (height / 2), Random::value());
+        thrownTo =
+            MinTarget + toward * (MaxTarget - MinTarget) + TargetPosition->localPosition() + InUnitSphere();
+        block = _currentPattern->FillCloser(thrownTo);
+    } else {
+        block = _currentPattern->FillLowerCloserToFinger(StartPosition ? StartPosition->position() : Vec3(0));
+    }
+    // A storey is completed with the shot that fills it, so this is only a storey with no block at all.
+    if (!block) return;
     Ref<CubeShooterElement> taken;
     while (!taken && !_cubes.empty()) {
         taken = _cubes.front();
@@ -190,17 +206,53 @@ void CubeShooterManager::Shoot() {
     CubeShooterElement* cube = taken;
     cube->transform()->SetParent(nullptr, true);
     cube->SetColor();
+    cube->Target = block;
+    cube->Landing = StoreShot(*block, cube->ColorID);
     if (IsFillingVersion) {
-        const Vec3 toward(touch.x / width, (touch.y - height / 4) / (height / 2), Random::value());
-        cube->Shoot(MinTarget + toward * (MaxTarget - MinTarget) + TargetPosition->localPosition() +
-                    InUnitSphere());
+        cube->Shoot(thrownTo);
         if (Launcher) Launcher->SetTrigger(kShootClip);
     } else {
-        _currentPattern->FillLowerCloserToFinger(cube);
+        cube->FlyToTarget(FastVersion ? kFastFlightSeconds : kFlightSeconds);
     }
+    if (cube->Landing.storeyDone) OnPatternFilled();
+    if (R::get->cubesCollected() == 0) _leaveTimer = kLeaveSeconds;
+}
+
+ShotLanding CubeShooterManager::StoreShot(CubeShooterDestination& block, int colorID) {
     R& root = *R::get;
-    root.SetCubesCollected(root.cubesCollected() - 1);
-    if (root.cubesCollected() == 0) _leaveTimer = kLeaveSeconds;
+    ShotLanding landing;
+    // One write: a kill while the cube flies must neither lose it nor what it fills and pays.
+    Prefs::Together([&] {
+        landing = block.AddProgress(colorID);
+        if (landing.full && IsFillingVersion)
+            landing.blockStars = Bank(Random::Range(kFewestBlockStars, kMostBlockStars + 1));
+        root.SetCubesCollected(root.cubesCollected() - 1);
+        if (_currentPattern->IsFull()) {
+            landing.storeyDone = true;
+            landing.storeyStars = StoreStorey();
+        }
+    });
+    return landing;
+}
+
+int CubeShooterManager::StoreStorey() {
+    CubeShooterSave::OnPatternFilled(Data->Patterns);
+    CubeShooterSave::SetNextPatternID(Data->GetRandomAdaptedPatternID(CubeShooterSave::CurrentPatternID()));
+    if (!StoreyPays(IsFillingVersion, CubeShooterSave::PatternsCompleted())) return 0;
+    return Bank(IsFillingVersion ? kFillingStoreyStars
+                                 : Random::Range(kFewestPlainStoreyStars, kMostPlainStoreyStars + 1));
+}
+
+int CubeShooterManager::Bank(int stars) {
+    // Counted in the air first: the counter, which hears of the bank's change, holds them back until they
+    // land.
+    starsInTheAir_ = SaturatingAdd(starsInTheAir_, stars);
+    R::get->AddStars(stars);
+    return stars;
+}
+
+int CubeShooterManager::ShownBank() const {
+    return R::get ? std::max(SaturatingAdd(R::get->m_Bank, -starsInTheAir_), 0) : 0;
 }
 
 void CubeShooterManager::PoolBack(CubeShooterElement* element) {
@@ -213,8 +265,15 @@ void CubeShooterManager::PoolBack(CubeShooterElement* element) {
 }
 
 void CubeShooterManager::CubeMovementDone(CubeShooterElement* element) {
-    if (!_currentPattern) return PoolBack(element);
-    _currentPattern->FillCloser(element);
+    element->FlyToTarget(kFlightSeconds);
+}
+
+void CubeShooterManager::CubeLanded(CubeShooterElement* element) {
+    if (CubeShooterDestination* block = element->Target) block->ShowLanding(element->Landing);
+    if (element->Landing.storeyStars > 0) PayStorey(element->Landing.storeyStars);
+    element->Target = nullptr;
+    element->Landing = {};
+    PoolBack(element);
 }
 
 bool CubeShooterManager::IsCurrentPattern(const CubeShooterPatternHandler* handler) const {
@@ -226,20 +285,13 @@ float CubeShooterManager::GetCurrentHeight() const {
 }
 
 void CubeShooterManager::OnPatternFilled() {
-    // One write: a kill in between must not leave the tower with a storey counted and its next one unset.
-    Prefs::Together([this] {
-        CubeShooterSave::OnPatternFilled(Data->Patterns);
-        CubeShooterSave::SetNextPatternID(
-            Data->GetRandomAdaptedPatternID(CubeShooterSave::CurrentPatternID()));
-    });
-    const int completed = CubeShooterSave::PatternsCompleted();
-    if (StoreyPays(IsFillingVersion, completed)) PayStorey();
-    RaiseTower(completed);
-
+    RaiseTower(CubeShooterSave::PatternsCompleted());
     if (_toDeletePattern) Destroy(_toDeletePattern->gameObject());
     _toDeletePattern = _bottomPattern;
     _bottomPattern = _previousPattern;
     _previousPattern = _currentPattern;
+    // Its cubes still in the air show the fill they were shot with; what is stored of it now is its look.
+    _previousPattern->KeepAsBelow();
     _currentPattern = _nextPattern;
     _nextPattern = AddStorey("NextPattern", kStoreyHeight);
     const int next = ClampPatternID(CubeShooterSave::NextPatternID(), std::ssize(Data->Patterns));
@@ -247,12 +299,10 @@ void CubeShooterManager::OnPatternFilled() {
     OnPatternChanged.Invoke();
 }
 
-void CubeShooterManager::PayStorey() {
+void CubeShooterManager::PayStorey(int stars) {
     if (PatternDoneFX) PatternDoneFX->Play();
     if (SoundManager::get) SoundManager::get->PlayCompletedPatternSound();
-    FlyStars(IsFillingVersion ? kFillingStoreyStars
-                              : Random::Range(kFewestPlainStoreyStars, kMostPlainStoreyStars + 1),
-             std::nullopt);
+    FlyStars(stars, std::nullopt);
 }
 
 void CubeShooterManager::FlyStars(int stars, std::optional<Vec2> from) {
@@ -278,7 +328,8 @@ void CubeShooterManager::RaiseTower(int completed) {
 }
 
 void CubeShooterManager::AddStar() {
-    CreditStar();
+    starsInTheAir_ = std::max(starsInTheAir_ - 1, 0);
+    if (R::get) R::get->OnMoneyChanged.Invoke();
     if (R::get && SoundManager::get) SoundManager::get->PlayUnlockedStarSound();
     ShowNewSkinPopup = true;
 }
@@ -286,10 +337,10 @@ void CubeShooterManager::AddStar() {
 void CubeShooterManager::TryToShowNewSkin() {
     const R& root = *R::get;
     const std::optional<int> skin =
-        ShooterSkinOffer(_starsAtBeginning, root.m_Bank, root.settings->unlockSkinEveryXStars,
+        ShooterSkinOffer(_starsAtBeginning, ShownBank(), root.settings->unlockSkinEveryXStars,
                          std::ssize(root.settings->skins));
     if (!skin) return;
-    _starsAtBeginning = root.m_Bank;
+    _starsAtBeginning = ShownBank();
     OnNewSkinUnlocked.Invoke(*skin);
 }
 

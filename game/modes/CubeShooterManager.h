@@ -11,6 +11,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/modes/CubeShooterData.h"
+#include "game/modes/CubeShooterDestination.h"
 #include "game/rules/ShooterPace.h"
 
 namespace game {
@@ -36,10 +37,11 @@ public:
     /// services in pack mode, levels finished otherwise.
     static bool IsUnlocked(int offset);
     static void SaveLastLevelColors(const std::vector<MaterialPtr>& mats);
-    /// One star of a storey's or a block's pay has landed, also after the scene has gone.
+    /// One star of a storey's or a block's pay has landed in the bank's counter; it was banked with its
+    /// shot.
     static void StarLanded();
-    /// Stars fly to the bank from the reward animator's own place, or from the screen point `from`; each
-    /// counts as it lands.
+    /// Banked stars fly to the bank's counter from the reward animator's own place, or from the screen
+    /// point `from`; the counter shows each as it lands.
     static void FlyStars(int stars, std::optional<Vec2> from);
 
     /// After each completed storey, once the next pattern is built.
@@ -85,7 +87,10 @@ public:
     /// 500 cubes or more: quicker shots and flights.
     bool FastVersion = false;
 
+    /// Shows the storey that a shot completed as done: the tower rises and the storey above becomes the
+    /// one being filled. Its completion was stored with the shot.
     void OnPatternFilled();
+    /// A star icon landed.
     void AddStar();
     bool IsCurrentPattern(const CubeShooterPatternHandler* handler) const;
     void TryToShowNewSkin();
@@ -93,7 +98,12 @@ public:
     void OnSkinChanged();
     void LeaveScene();
     void PoolBack(CubeShooterElement* element);
+    /// A thrown cube goes on to its block.
     void CubeMovementDone(CubeShooterElement* element);
+    /// A shot cube reached its block: the block shows what the shot stored.
+    void CubeLanded(CubeShooterElement* element);
+    /// The bank as its counter shows it: without the stars that are banked but still in the air.
+    int ShownBank() const;
     /// 5 units per completed storey.
     float GetCurrentHeight() const;
     /// Shot cubes waiting on the launcher.
@@ -109,8 +119,16 @@ private:
     void Wake();
     void SetupPossibleColors();
     void Shoot();
+    /// Stores all that one shot into `block` changes, as one: the cube spent, the block's fill, the stars
+    /// of a block it fills and the storey it completes.
+    ShotLanding StoreShot(CubeShooterDestination& block, int colorID);
+    /// Stores the full current storey as completed and the pattern above the next one; returns the stars it
+    /// paid.
+    int StoreStorey();
+    /// Banks stars that are shown when they land.
+    int Bank(int stars);
     CubeShooterPatternHandler* AddStorey(const char* name, float raise);
-    void PayStorey();
+    void PayStorey(int stars);
     void RaiseTower(int completed);
 
     ShotClock _nextCubeTimer;
@@ -119,6 +137,8 @@ private:
     Ref<CubeShooterPatternHandler> _currentPattern, _previousPattern, _nextPattern, _bottomPattern,
         _toDeletePattern;
     int _starsAtBeginning = 0;
+    /// Banked, and not yet landed in the counter.
+    int starsInTheAir_ = 0;
     /// Without two patterns there is no tower to build.
     bool playable_ = false;
 

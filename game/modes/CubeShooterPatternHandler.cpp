@@ -2,8 +2,6 @@
 
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
-#include "engine/tween/TransformTweens.h"
-#include "game/modes/CubeShooterElement.h"
 #include "game/modes/CubeShooterManager.h"
 #include "game/modes/CubeShooterSave.h"
 #include "game/root/R.h"
@@ -13,8 +11,6 @@ namespace {
 
 /// Blocks stand at x - 2, so that a picture ten pixels wide spans -2 to 2.
 constexpr float kColumnShift = 2;
-constexpr float kFlightSeconds = 0.4f;
-constexpr float kFastFlightSeconds = 0.15f;
 /// Rows are a unit apart; anything higher by half of that is on a higher row.
 constexpr float kHigherRow = 0.5f;
 
@@ -93,24 +89,22 @@ void CubeShooterPatternHandler::CreateNextPattern(const CubeShooterPattern& patt
     }
 }
 
-void CubeShooterPatternHandler::FillCloser(CubeShooterElement* element) {
-    const Vec3 from = element->transform()->position();
+CubeShooterDestination* CubeShooterPatternHandler::FillCloser(Vec3 point) const {
     CubeShooterDestination* nearest = nullptr;
     float best = 0;
     for (CubeShooterDestination* block : _destinations) {
         if (!block || !block->IsFree()) continue;
-        const float distance = DistanceSquared(block->transform()->position(), from);
+        const float distance = DistanceSquared(block->transform()->position(), point);
         if (!nearest || distance < best) {
             nearest = block;
             best = distance;
         }
     }
-    if (!nearest) return OnShooterCubeFinishedAnimation(element);
-    SendTo(element, nearest, kFlightSeconds);
+    return nearest;
 }
 
-void CubeShooterPatternHandler::FillLowerCloserToFinger(CubeShooterElement* element) {
-    Vec3 reference = element->transform()->position();
+CubeShooterDestination* CubeShooterPatternHandler::FillLowerCloserToFinger(Vec3 fallback) const {
+    Vec3 reference = fallback;
     const Camera* camera = Camera::main();
     if (camera && Input::pointerIsDown()) {
         // Taken on the storey's plane: at no depth a perspective camera would put every touch at its eye.
@@ -132,33 +126,20 @@ void CubeShooterPatternHandler::FillLowerCloserToFinger(CubeShooterElement* elem
             best = distance;
         }
     }
-    if (!nearest) return OnShooterCubeFinishedAnimation(element);
-    SendTo(element, nearest,
-           CubeShooterManager::Instance()->FastVersion ? kFastFlightSeconds : kFlightSeconds);
+    return nearest;
 }
 
-void CubeShooterPatternHandler::SendTo(CubeShooterElement* element, CubeShooterDestination* block,
-                                       float seconds) {
-    ++block->TargetedAmount;
-    TweenPath(element->transform(), {block->transform()->position()}, seconds)
-        .SetEase(Ease::OutQuad)
-        .OnComplete([element, handler = Ref(this), block = Ref(block)] {
-            CubeShooterManager* manager = CubeShooterManager::Instance();
-            if (!manager) return;
-            if (!handler) return manager->PoolBack(element);
-            if (block && manager->IsCurrentPattern(handler)) block->AddProgress(element->ColorID);
-            handler->OnShooterCubeFinishedAnimation(element);
-        });
-}
-
-void CubeShooterPatternHandler::OnShooterCubeFinishedAnimation(CubeShooterElement* element) {
-    CubeShooterManager& manager = *CubeShooterManager::Instance();
-    manager.PoolBack(element);
-    if (!manager.IsCurrentPattern(this)) return;
-    const bool full = std::ranges::all_of(_destinations, [&](const Ref<CubeShooterDestination>& block) {
-        return block && block->GetProgress() >= manager.CubeNeededPerElement;
+bool CubeShooterPatternHandler::IsFull() const {
+    const int needed = CubeShooterManager::Instance()->CubeNeededPerElement;
+    return std::ranges::all_of(_destinations, [&](const Ref<CubeShooterDestination>& block) {
+        return block && block->GetProgress() >= needed;
     });
-    if (full) manager.OnPatternFilled();
+}
+
+void CubeShooterPatternHandler::KeepAsBelow() {
+    for (CubeShooterDestination* block : _destinations) {
+        if (block) block->SetSaveParameters(block->line(), block->index(), false);
+    }
 }
 
 void CubeShooterPatternHandler::OnSkinChanged(bool isCurrent) {

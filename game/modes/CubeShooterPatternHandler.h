@@ -5,8 +5,6 @@
 
 namespace game {
 
-class CubeShooterElement;
-
 /// One storey of the tower, built from a pattern: its blocks, the choice of the block a shot cube goes
 /// to, and the moment it is full.
 class CubeShooterPatternHandler : public Component {
@@ -18,12 +16,18 @@ public:
     /// The empty storey above the current one.
     void CreateNextPattern(const CubeShooterPattern& pattern, const Prefab& block);
 
-    /// After a throw: the free block nearest to the cube.
-    void FillCloser(CubeShooterElement* element);
-    /// The free block of the lowest row that still has one, nearest to the finger.
-    void FillLowerCloserToFinger(CubeShooterElement* element);
-    /// The cube is done: back to the pool, and the storey is finished when every block is full.
-    void OnShooterCubeFinishedAnimation(CubeShooterElement* element);
+    // The block a shot goes to, chosen when it leaves; null when every block is full.
+
+    /// The free block nearest to `point`, where the cube is thrown.
+    CubeShooterDestination* FillCloser(Vec3 point) const;
+    /// The free block of the lowest row that still has one, nearest to the finger (to `fallback` when no
+    /// finger is down).
+    CubeShooterDestination* FillLowerCloserToFinger(Vec3 fallback) const;
+    /// Every block has received the cubes it takes.
+    bool IsFull() const;
+    /// The storey was completed and is now the one below the current one: its blocks read the look kept
+    /// of it.
+    void KeepAsBelow();
     /// With `isCurrent` only the blocks that have received nothing put on the new skin; else all.
     void OnSkinChanged(bool isCurrent);
 
@@ -32,7 +36,6 @@ public:
 
 private:
     CubeShooterDestination* AddBlock(const Prefab& block, int line, int index, float x);
-    void SendTo(CubeShooterElement* element, CubeShooterDestination* block, float seconds);
 
     std::vector<Ref<CubeShooterDestination>> _destinations;
 };

@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 #include "game/meta/BalanceCounters.h"
+#include "game/modes/CubeShooterBankCounter.h"
 #include "game/modes/CubeShooterCloseButton.h"
 #include "game/modes/CubeShooterEnding.h"
 #include "game/modes/CubeShooterHeightHandler.h"
@@ -117,7 +118,7 @@ void AddCubeShooterScreens(Transform* canvas) {
     Count<CubeCounter>(cubes);
     RectTransform* bank = AddPill(canvas, "Bank", {-190, -110}, anchor::kTopRight, "star");
     bank->Find("star")->gameObject()->AddComponent<StarCrownReplacer>();
-    Count<BankCounter>(bank);
+    Count<CubeShooterBankCounter>(bank);
     AddRefill(canvas, cubes);
 
     AddCubeShooterSkinPopup(canvas);

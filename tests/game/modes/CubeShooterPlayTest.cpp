@@ -1,8 +1,12 @@
+#include <climits>
+
 #include "engine/ui/Text.h"
+#include "game/modes/CubeShooterBankCounter.h"
 #include "game/modes/CubeShooterEnding.h"
 #include "game/modes/CubeShooterNewSkinPopup.h"
 #include "game/modes/CubeShooterRVButton.h"
 #include "tests/game/modes/CubeShooterTest.h"
+#include "tests/support/StoreFile.h"
 
 namespace test {
 namespace {
@@ -25,6 +29,35 @@ protected:
         for (const int progress : Progress()) sum += progress;
         return sum;
     }
+    static int FullBlocks() {
+        return static_cast<int>(std::ranges::count_if(
+            Progress(), [](int progress) { return progress >= shooter().CubeNeededPerElement; }));
+    }
+
+    /// The storeys completed while the finger is down, counted by the stored pattern that each one was.
+    struct Completed {
+        int storeys = 0;
+        int blocks = 0;
+    };
+    /// Steps with the finger down until `done` holds or the cubes are spent, then lifts it.
+    template <class Done>
+    Completed ShootUntil(Done done) {
+        Completed completed;
+        Press(Screen::size() / 2.0f);
+        while (Cubes() > 0 && !done()) {
+            const int before = CubeShooterSave::PatternsCompleted();
+            const int pattern = CubeShooterSave::CurrentPatternID();
+            Step();
+            // One shot a frame at most, so at most one storey.
+            if (CubeShooterSave::PatternsCompleted() == before) continue;
+            EXPECT_EQ(CubeShooterSave::PatternsCompleted(), before + 1);
+            ++completed.storeys;
+            completed.blocks += shooter().Data->Patterns[pattern].BlockCount();
+        }
+        Release();
+        return completed;
+    }
+    static std::string BankShown() { return FindObjectOfType<CubeShooterBankCounter>()->Text->text; }
 };
 
 TEST_F(CubeShooterPlay, ThePlainTowerSpendsEveryCubeAndPaysEveryFourthStoreyThenShowsItsHeight) {
@@ -83,6 +116,80 @@ TEST_F(CubeShooterPlay, ARestartInTheMiddleOfAStoreyKeepsEveryBlocksFill) {
     Release();
     EXPECT_EQ(Progress(), progress);
     EXPECT_FALSE(EndingShown());
+}
+
+TEST_F(CubeShooterPlay, EveryCubeShotIsInTheTowerAndEveryCubeComesBack) {
+    for (const bool filling : {false, true}) {
+        SCOPED_TRACE(filling ? "filling" : "plain");
+        Prefs::DeleteAll();
+        Enter(400, filling);
+        const Completed completed = ShootUntil([] { return false; });
+        StepSeconds(4);
+        const int needed = shooter().CubeNeededPerElement;
+        ASSERT_GE(completed.storeys, 1);
+        // Not one is spent on a storey whose last blocks are still waiting for their cubes.
+        EXPECT_EQ(completed.blocks * needed + Filled(), 400);
+        EXPECT_EQ(Cubes(), 0);
+        EXPECT_EQ(shooter().IdleCubes(), static_cast<std::size_t>(shooter().PooledCube));
+        EXPECT_EQ(BankShown(), std::to_string(root().m_Bank)) << "every star has landed";
+    }
+}
+
+TEST_F(CubeShooterPlay, AKillWhileCubesAndStarsAreInTheAirKeepsEveryShotWhole) {
+    storeFile = temp.path() / "prefs.sqlite";
+    for (const bool filling : {false, true}) {
+        SCOPED_TRACE(filling ? "filling" : "plain");
+        Prefs::Open(storeFile);
+        Prefs::DeleteAll();
+        Prefs::SetInt("Bank", 0);
+        constexpr int kCubes = 300;
+        Enter(kCubes, filling);
+        const int needed = shooter().CubeNeededPerElement;
+        const Completed completed = ShootUntil([] {
+            return root().m_Bank > 0 && shooter().ShownBank() < root().m_Bank &&
+                   shooter().IdleCubes() + 5 < static_cast<std::size_t>(shooter().PooledCube);
+        });
+        ASSERT_GT(Cubes(), 0) << "cubes and stars in the air before the last one left";
+        EXPECT_EQ(BankShown(), std::to_string(shooter().ShownBank())) << "a star counts as it lands";
+        const int bank = root().m_Bank;
+        const int fullBlocks = completed.blocks + FullBlocks();
+
+        Relaunch();
+        const int cubes = Prefs::GetInt("CubesCollected");
+        EXPECT_EQ(Prefs::GetInt("Bank"), bank);
+        EXPECT_EQ(Prefs::GetInt("CSPatternCompleted"), completed.storeys);
+        Enter(cubes, filling);
+        EXPECT_EQ(cubes + completed.blocks * needed + Filled(), kCubes) << "no cube lost, none counted twice";
+        EXPECT_EQ(FullBlocks() + completed.blocks, fullBlocks);
+        const int storeyStars = filling ? 10 * completed.storeys : 0;
+        const int plainPays = filling ? 0 : completed.storeys / 4;
+        EXPECT_THAT(bank, AllOf(Ge(storeyStars + (filling ? fullBlocks : 10 * plainPays)),
+                                Le(storeyStars + (filling ? 3 * fullBlocks : 19 * plainPays))));
+        EXPECT_EQ(BankWhenSettled(), bank) << "the stars that were in the air are not paid again";
+        Prefs::Close();
+    }
+}
+
+TEST_F(CubeShooterPlay, AFullStoreyLeftUncompletedIsCompletedOnEntry) {
+    Enter(0, false);
+    for (const CubeShooterDestination* block : storey().destinations())
+        CubeShooterSave::SetProgress(true, block->line(), block->index(), 1);
+    Enter(5, false);
+    EXPECT_EQ(CubeShooterSave::PatternsCompleted(), 1);
+    EXPECT_EQ(CubeShooterSave::CurrentPatternID(), 1);
+    EXPECT_EQ(Filled(), 0);
+    ShootAll();
+    StepSeconds(3);
+    EXPECT_EQ(Filled(), std::min<int>(5, std::ssize(storey().destinations())));
+}
+
+TEST_F(CubeShooterPlay, CubesStoredBelowNoneOpenTheTowerWithNone) {
+    Enter(INT_MIN, true);
+    TakeError("Stored CubesCollected is -2147483648; playing on from 0");
+    EXPECT_EQ(scene(), "CubeShooter");
+    EXPECT_EQ(Cubes(), 0);
+    ShootFor(3);
+    EXPECT_EQ(Filled(), 0);
 }
 
 TEST_F(CubeShooterPlay, PatternIdsStoredBeyondTheListAreBroughtBackIntoIt) {
