@@ -113,6 +113,16 @@ TEST(PlayerName, KeepsWholeCharactersWithinTheLimitAndNoControls) {
     const std::string family = "\U0001F469\u200D\U0001F469\u200D\U0001F467";  // one emoji of five code points
     const std::string thumb = "\U0001F44D\U0001F3FD";                         // with its skin tone
     const std::string combined = "Zoe\u0308";                                 // e and a combining diaeresis
+    const auto marks = [](int count) {
+        std::string text;
+        for (int i = 0; i < count; ++i) text += "\u0301";  // two bytes each
+        return text;
+    };
+    const auto families = [&](int count) {
+        std::string text;
+        for (int i = 0; i < count; ++i) text += family;  // eighteen bytes each
+        return text;
+    };
     const std::tuple<std::string, std::string> cases[] = {
         {"<color=red>Ann</color>", "<color=red>Ann</"},
         {"<b>Anna</b>", "<b>Anna</b>"},
@@ -124,6 +134,10 @@ TEST(PlayerName, KeepsWholeCharactersWithinTheLimitAndNoControls) {
         {std::string(15, '.') + family + family, std::string(15, '.') + family},
         {"\xFF\xFE", "\uFFFD\uFFFD"},
         {"", ""},
+        // In bytes too: one character may carry thousands of marks.
+        {"a" + marks(5000), "a" + marks(63)},
+        {"Boa" + marks(5000), "Bo"},
+        {families(16), families(7)},
     };
     for (const auto& [typed, kept] : cases) EXPECT_EQ(CleanPlayerName(typed), kept) << typed;
     EXPECT_EQ(CleanPlayerName("日本語の名前です日本語の名前です日本語"), "日本語の名前です日本語の名前です");
