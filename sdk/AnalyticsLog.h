@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 
@@ -8,11 +9,14 @@
 
 namespace sdk {
 
-/// Appends each event to a file as one line of JSON: {"time", "name", "fields"}.
+/// Appends each event to a file as one line of JSON: {"time", "name", "fields"}. The file is kept below
+/// a size: past it, the oldest lines go and about the newest half stays.
 class AnalyticsLog {
 public:
+    static constexpr std::uintmax_t kMostBytes = 1 << 20;
+
     /// With an empty path nothing is written.
-    explicit AnalyticsLog(const std::filesystem::path& file);
+    explicit AnalyticsLog(const std::filesystem::path& file, std::uintmax_t mostBytes = kMostBytes);
 
     void Record(const AnalyticsEvent& event);
 
@@ -21,6 +25,12 @@ public:
     engine::Event<const AnalyticsEvent&> recorded;
 
 private:
+    /// Keeps the newest whole lines of at most half the limit, replacing the file at once.
+    void Trim();
+
+    std::filesystem::path file_;
+    std::uintmax_t mostBytes_;
+    std::uintmax_t size_ = 0;
     std::ofstream out_;
 };
 

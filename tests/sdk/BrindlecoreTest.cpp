@@ -1,5 +1,8 @@
 #include "sdk/Brindlecore.h"
 
+#include <nlohmann/json.hpp>
+#include <sstream>
+
 #include "engine/assets/Resources.h"
 #include "engine/store/Prefs.h"
 #include "sdk/ScriptedAdPolicy.h"
@@ -127,6 +130,40 @@ TEST_F(Services, EventsAndCountsAccumulateOverSessions) {
         "\n");
     EXPECT_EQ(Prefs::GetInt("ZORVEX_ANALYTICS_SESSION_COUNT"), 3);
     EXPECT_EQ(AnalyticsStorageHelper::Instance.GetGameCount(), 1);
+}
+
+TEST_F(Services, TheAnalyticsFileKeepsItsNewestLinesWithinItsLimit) {
+    constexpr std::uintmax_t kLimit = 4096;
+    const auto lines = [&] {
+        std::vector<int> numbers;
+        std::istringstream in(*ReadFile(analyticsFile));
+        for (std::string line; std::getline(in, line);) {
+            const auto json = nlohmann::json::parse(line);
+            numbers.push_back(json["fields"]["n"].get<int>());
+        }
+        return numbers;
+    };
+    int next = 0;
+    const auto record = [&](AnalyticsLog& analytics, int count) {
+        analytics.allowed = true;
+        for (int i = 0; i < count; ++i) analytics.Record({"tick", {{"n", next++}}});
+    };
+    for (const int run : {0, 1}) {
+        AnalyticsLog analytics(analyticsFile, kLimit);
+        record(analytics, 300);
+        EXPECT_LE(std::filesystem::file_size(analyticsFile), kLimit) << run;
+        const std::vector<int> kept = lines();
+        ASSERT_GE(kept.size(), 20u) << run;
+        EXPECT_EQ(kept.back(), next - 1) << "the newest is kept";
+        for (std::size_t i = 1; i < kept.size(); ++i)
+            ASSERT_EQ(kept[i], kept[i - 1] + 1) << "whole, in order";
+    }
+    // A file grown past the limit elsewhere is shortened when it is opened.
+    temp.Write("analytics.jsonl", *ReadFile(analyticsFile) + std::string(3 * kLimit, ' ') + "\n" +
+                                      R"({"fields":{"n":-1}})" + "\n");
+    const AnalyticsLog reopened(analyticsFile, kLimit);
+    EXPECT_LE(std::filesystem::file_size(analyticsFile), kLimit / 2);
+    EXPECT_EQ(lines(), std::vector{-1});
 }
 
 }  // namespace
