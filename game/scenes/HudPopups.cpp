@@ -126,7 +126,7 @@ void AddNoNetworkPopup(UIManager& ui) {
             .SetEase(Ease::Linear)
             .SetLoops(Tween::kForever)
             .SetId(AirplaneFightPopup::kLoadingTweenId);
-        target->ListenToNetwork(true);
+        target->CheckSoon();
     });
     popup->buttonText =
         AddCaption(AddElement(retry, "Caption", {0, 7}, retry->sizeDelta - 50.0f), "Generic.Retry", 62);

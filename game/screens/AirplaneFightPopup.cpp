@@ -44,6 +44,11 @@ void AirplaneFightPopup::ListenToNetwork(bool _IsListening) {
     if (_IsListening) nextCheckAt_ = Time::time() + kFirstCheckSeconds;
 }
 
+void AirplaneFightPopup::CheckSoon() {
+    const double soon = Time::time() + kFirstCheckSeconds;
+    if (!nextCheckAt_ || *nextCheckAt_ > soon) nextCheckAt_ = soon;
+}
+
 void AirplaneFightPopup::CheckNetworkConnection() {
     EndCheck(Platform::Current().device.IsInternetReachable());
 }

@@ -25,6 +25,9 @@ public:
     void HidePopup();
     /// Stops the checks and, when `_IsListening`, starts them again: 1 s from now, then every 5 s.
     void ListenToNetwork(bool _IsListening);
+    /// The player asked for a check: 1 s from now, or when the one due already comes sooner. Taps that
+    /// follow put it off no further.
+    void CheckSoon();
     void CheckNetworkConnection();
     void EndCheck(bool value);
 

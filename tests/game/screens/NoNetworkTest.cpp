@@ -1,3 +1,4 @@
+#include "engine/core/Time.h"
 #include "game/screens/AirplaneFightPopup.h"
 #include "tests/support/GameTest.h"
 
@@ -84,6 +85,26 @@ TEST_F(NoNetwork, AfterAFailedInterstitialItStaysUpUntilThePlayerRetriesOnline) 
     ASSERT_TRUE(Tap("NoNetworkRetry"));
     EXPECT_NEAR(SecondsUntilShown(false), 1, 2 * kFrame);
     EXPECT_EQ(Prefs::GetInt("NeedNetworkCheck"), 0);
+}
+
+TEST_F(NoNetwork, RetryingAgainBeforeTheCheckDoesNotPutItOff) {
+    Prefs::SetInt("NeedNetworkCheck", 1);
+    device.reachable = false;
+    Play(kOneMoveBoard);
+    StepSeconds(1.5f);
+    ASSERT_TRUE(Shown());
+    ASSERT_FALSE(popup().IsListening());
+    device.reachable = true;
+    // An impatient player taps again and again, each time sooner than a check takes.
+    const double firstTap = Time::time();
+    for (int frame = 0; Shown() && frame < 200; ++frame) {
+        if (frame % 12 == 0) {
+            ASSERT_TRUE(Tap("NoNetworkRetry"));
+        }
+        Step();
+    }
+    EXPECT_FALSE(Shown());
+    EXPECT_NEAR(Time::time() - firstTap, 1, 3 * kFrame) << "the first tap's check";
 }
 
 }  // namespace
