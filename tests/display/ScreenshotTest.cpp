@@ -42,6 +42,14 @@ protected:
         // The tower builder's announcement is behind the player: from its level on it would cover the map.
         Prefs::SetInt("CSTutorialShown", 1);
     }
+    /// Services that have not been answered on the privacy panel yet, which they show at the boot.
+    void AskForConsent() {
+        services.reset();
+        services.emplace(
+            sdk::SessionConfig{
+                .translate = [](const std::string& key) { return Localization::GetTranslation(key); }},
+            ads);
+    }
     float CoverageOf(const auto& widget, Color color) {
         const auto corners = widget->gameObject()->transform()->AsRect()->GetWorldCorners();
         return Coverage(picture, {corners[0], corners[2] - corners[0]}, color);
@@ -150,11 +158,7 @@ TEST_F(Screens, APlayerIsToldPlainlyWhenProgressCannotBeSaved) {
 TEST_F(Screens, ADamagedStoreIsToldOfAboveThePrivacyPanel) {
     Prefs::Open(temp.Write("data/prefs.sqlite", std::string(500, 'x')));
     TakeError("not a valid preferences store");
-    services.reset();
-    services.emplace(
-        sdk::SessionConfig{
-            .translate = [](const std::string& key) { return Localization::GetTranslation(key); }},
-        ads);
+    AskForConsent();
     LoadScene("Boot");
     const auto* notice = FindObjectOfType<SaveProblemNotice>();
     ASSERT_TRUE(StepUntil([&] { return notice->HasShownDamaged(); }));
@@ -173,11 +177,7 @@ TEST_F(Screens, ADamagedStoreIsToldOfAboveThePrivacyPanel) {
 }
 
 TEST_F(Screens, TheLoadingSpinnerTurnsClearOfThePrivacyPanel) {
-    services.reset();
-    services.emplace(
-        sdk::SessionConfig{
-            .translate = [](const std::string& key) { return Localization::GetTranslation(key); }},
-        ads);
+    AskForConsent();
     LoadScene("Boot");
     StepSeconds(0.2f);
     Shoot("privacy");
