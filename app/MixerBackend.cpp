@@ -1,5 +1,7 @@
 #include "app/MixerBackend.h"
 
+#include "app/LeakCheck.h"
+
 #include <SDL.h>
 
 #include <utility>
@@ -35,6 +37,7 @@ std::unique_ptr<MixerBackend> MixerBackend::Open() {
 }
 
 MixerBackend::~MixerBackend() {
+    KeepLibrariesForLeakCheck();
     Mix_HaltChannel(-1);
     for (const auto& [file, sound] : sounds_) Mix_FreeChunk(sound.chunk);
     Mix_CloseAudio();

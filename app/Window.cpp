@@ -1,5 +1,7 @@
 #include "app/Window.h"
 
+#include "app/LeakCheck.h"
+
 #include <numeric>
 
 #include "engine/core/Redraw.h"
@@ -71,6 +73,7 @@ Result<std::unique_ptr<Window>> Window::Open(glm::ivec2 size, bool fitDisplay) {
 Window::~Window() {
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
+    KeepLibrariesForLeakCheck();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
