@@ -64,10 +64,23 @@ TEST_F(LevelTool, PlaysMoveForMoveLikeTheGame) {
 
 TEST_F(LevelTool, ReplayPrintsTheBoardAfterTheMoves) {
     ASSERT_EQ(Run({"replay", File({{"a.A", "5.#", "f. "}}), "LRR"}), 0);
-    EXPECT_EQ(Json::parse(output), Json::parse(R"({"moves": 1, "won": false, "cubes": [
+    Json report = Json::parse(output);
+    report.erase("board");
+    EXPECT_EQ(report, Json::parse(R"({"moves": 1, "won": false, "cubes": [
         {"index": 0, "type": 0, "x": 2, "y": 2, "collected": true, "ice": false, "countdown": null, "bonus": false, "star": false},
         {"index": 1, "type": 0, "x": 1, "y": 1, "collected": false, "ice": false, "countdown": 4, "bonus": false, "star": false},
         {"index": 2, "type": 1, "x": 1, "y": 0, "collected": false, "ice": true, "countdown": null, "bonus": false, "star": false}]})"));
+}
+
+TEST_F(LevelTool, SolvesWhatAReplayLeaves) {
+    // Two cubes for one goal: after "R" the first is collected and the second must come back from the left.
+    ASSERT_EQ(Run({"replay", File({{"a..A", "#.a#"}}), "R"}), 0);
+    const Json board = Json::parse(output)["board"];
+    EXPECT_EQ(board["cubes"].size(), 1u);
+    ASSERT_EQ(Run({"solve", temp.Write("Replayed.json", output)}), 0);
+    EXPECT_THAT(output, HasSubstr("UR\n"));
+    EXPECT_EQ(Run({"solve", temp.Write("BadReplay.json", R"({"moves": 1, "board": {}})")}), 2);
+    EXPECT_THAT(output, HasSubstr("BadReplay.json: board: gridWidth"));
 }
 
 TEST_F(LevelTool, ReplaySeedsTheStarsAsTheGameDoes) {

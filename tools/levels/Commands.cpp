@@ -101,7 +101,7 @@ Outcome SolveBoard(const Words& words) {
     const Result<SolveLimits> limits = LimitsFrom(words);
     if (!limits) return {kBadInput, limits.error()};
     const std::string& file = words.positional[0];
-    const Result<LevelTemplate> board = ReadJsonFile<LevelTemplate>(file);
+    const Result<LevelTemplate> board = ReadBoardOrReplay(file);
     if (!board) return {kBadInput, board.error()};
     if (board->cubes.empty()) return {kFailed, file + ": has no cubes, so no move can win it"};
     const SolveReport report = Search(*board, *limits);

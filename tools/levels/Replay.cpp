@@ -2,8 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/Resources.h"
 #include "engine/core/Random.h"
 #include "game/rules/SpecialCubes.h"
+#include "tools/levels/BoardGenerator.h"
 #include "tools/levels/Puzzle.h"
 
 namespace tools {
@@ -46,7 +48,27 @@ Result<std::string> Replay(const LevelTemplate& board, const std::string& moves,
                                    {"bonus", cube.isBonus},
                                    {"star", cube.hasStar}});
     }
+    // The cubes still standing, as a board file, so that what a replay leaves can be solved from there.
+    LevelTemplate after = board;
+    after.cubes.clear();
+    for (const CubeState& cube : cubes)
+        if (!puzzle.IsCollected(cube)) after.cubes.push_back(cube);
+    report["board"] = Json::parse(BoardFileText(after));
     return report.dump();
+}
+
+Result<LevelTemplate> ReadBoardOrReplay(const std::filesystem::path& file) {
+    const Result<std::string> text = ReadFile(file);
+    if (!text) return Failure{text.error()};
+    const Json json = Json::parse(*text, nullptr, false);
+    if (json.is_object() && json.contains("board")) {
+        Result<LevelTemplate> board = ParseJson<LevelTemplate>(json["board"].dump());
+        if (!board) return Failure{Concat(file.string(), ": board: ", board.error())};
+        return board;
+    }
+    Result<LevelTemplate> board = ParseJson<LevelTemplate>(*text);
+    if (!board) return Failure{Concat(file.string(), ": ", board.error())};
+    return board;
 }
 
 }  // namespace tools
