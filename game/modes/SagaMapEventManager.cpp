@@ -32,11 +32,12 @@ void SagaMapEventManager::Init(SagaMapMenu& map) {
 }
 
 std::shared_ptr<SagaMapEvent> SagaMapEventManager::DefineEvent(int level) const {
-    // Seeded again for every node, and left seeded by the last one.
-    Random::InitState(level);
+    // Seeded with the node's level, so that the map shows the same events on every visit; from a generator of
+    // its own, or every scene entered from the map would repeat its draws from one visit to the next.
+    SeededRandom node(level);
     const MapEventDraw draw =
         DrawMapEvent(RemoteConfigLoader::ChestRoomConfig.IsEnabled,
-                     [](int min, int maxExclusive) { return Random::Range(min, maxExclusive); });
+                     [&node](int min, int maxExclusive) { return node.Range(min, maxExclusive); });
     std::shared_ptr<SagaMapEvent> event = SagaMapEvent::Make(draw);
     if (const auto icon = m_EventIcons.find(draw.kind); icon != m_EventIcons.end())
         event->Icon = icon->second;

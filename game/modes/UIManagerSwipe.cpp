@@ -175,9 +175,10 @@ void UIManagerSwipe::ShowMenuGameOver() {
     Tweens::Complete(kShowingBankTweenId);
     menuBank->SetActive(true);
     PopIn(textPercentPlayerWon->transform(), 0.2f, 0.5f);
-    // Seeded, so that a mission lost again shows the same figure.
-    Random::InitState(R::get->lastLevelFinished);
-    textPercentPlayerWon->text = Concat(Random::Range(kLowestPercent, kPercentAbove), "%");
+    // Seeded, so that a mission lost again shows the same figure; from a generator of its own, or the
+    // refills of the retry would repeat the last one's.
+    textPercentPlayerWon->text =
+        Concat(SeededRandom(R::get->lastLevelFinished).Range(kLowestPercent, kPercentAbove), "%");
     menuGameOver->SetActive(true);
     m_RvOpportunitySkipLevel.emplace();
 }

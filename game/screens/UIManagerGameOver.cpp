@@ -68,12 +68,13 @@ void UIManager::ShowMenuGameOver() {
         restart->button->interactable = false;
     }
 
-    // Seeded, so that losing a level again shows the same figures.
-    Random::InitState(R::get->lastLevelFinished);
+    // Seeded, so that losing a level again shows the same figures; from a generator of their own, or every
+    // draw of the retry would repeat the last one's.
+    SeededRandom figures(R::get->lastLevelFinished);
     PopIn(textPercentPlayerWon->transform(), 0.2f, 0.5f);
-    textPercentPlayerWon->text = Concat(Random::Range(85, 98), "%");
+    textPercentPlayerWon->text = Concat(figures.Range(85, 98), "%");
     gameOverMenuReason->text = ReasonOfLoss();
-    StartSequence(AnimPercentage(betterThanGO, Random::Range(70, 99), 1, "TweenBetterThanGO"));
+    StartSequence(AnimPercentage(betterThanGO, figures.Range(70, 99), 1, "TweenBetterThanGO"));
 
     if (Config::LevelPack.IsEnabled) {
         SetActive(buttonSkipOnLose, false);

@@ -168,6 +168,16 @@ TEST(RandomNumbers, RepeatWithTheSeedAndCoverExactlyTheirRange) {
     EXPECT_EQ(values, draw(7));
     EXPECT_NE(values, draw(8));
     EXPECT_THAT(std::set(values.begin(), values.end()), ElementsAre(-1, 0, 1, 2));
+
+    // A generator of its own draws what the shared one would from its seed, and leaves the shared one alone.
+    Random::InitState(8);
+    SeededRandom own(7);
+    std::vector<int> ownValues(200);
+    for (int& value : ownValues) value = own.Range(-1, 3);
+    EXPECT_EQ(ownValues, values);
+    std::vector<int> shared(200);
+    for (int& value : shared) value = Random::Range(-1, 3);
+    EXPECT_EQ(shared, draw(8));
 }
 
 }  // namespace

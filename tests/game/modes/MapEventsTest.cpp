@@ -72,6 +72,22 @@ TEST_F(MapEvents, EachNodeShowsTheEventItsLevelDrawsOnEveryVisit) {
     EXPECT_FALSE(Markers().contains(40)) << "a tenth level carries none";
 }
 
+TEST_F(MapEvents, TheEventsOfAVisitDoNotMakeTheNextSceneRepeatTheDrawsOfTheLastVisit) {
+    // What the map and the scene entered from it draw after the events, after two different pasts.
+    const auto visit = [&](int seed) {
+        Random::InitState(seed);
+        OpenMap(37);
+        std::vector<int> next(8);
+        for (int& draw : next) draw = Random::Range(0, 1 << 20);
+        return std::pair(Markers(), next);
+    };
+    const auto [markers, draws] = visit(1);
+    const auto [markersAgain, drawsAgain] = visit(2);
+    ASSERT_FALSE(markers.empty());
+    EXPECT_EQ(markersAgain, markers);
+    EXPECT_NE(drawsAgain, draws);
+}
+
 TEST_F(MapEvents, MarkersShowWhetherTheirLevelIsPlayedCurrentOrAhead) {
     OpenAt(36);
     for (const Ref<SagaMapEventUI>& marker : map().MapEventManager->markers()) {

@@ -230,6 +230,26 @@ TEST_F(Losing, TheGameOverScreenRepeatsItsFiguresForALevelAndShowsWhatTheLossCos
     EXPECT_FALSE(IsShown(ui().buttonSkipOnLose)) << "nothing to skip to in a pack";
 }
 
+TEST_F(Losing, ALossShowsItsFiguresWithoutMakingTheRetryRepeatTheDrawsOfTheLastOne) {
+    for (const char* scene : {"Main", "MainSwipe"}) {
+        // The draws that follow a loss (those of the retry among them), after two different pasts.
+        const auto lose = [&](int seed) {
+            RemoteConfigLoader::Use(config);
+            LoadScene(scene);
+            Random::InitState(seed);
+            root().Lose();
+            StepSeconds(1);
+            std::vector<int> next(8);
+            for (int& draw : next) draw = Random::Range(0, 1 << 20);
+            return std::pair(ui().textPercentPlayerWon->text, next);
+        };
+        const auto [percent, draws] = lose(1);
+        const auto [percentAgain, drawsAgain] = lose(2);
+        EXPECT_EQ(percentAgain, percent) << scene << ": the same level lost shows the same figure";
+        EXPECT_NE(drawsAgain, draws) << scene;
+    }
+}
+
 TEST_F(Losing, TheGameOverScreenLeadsToARetryOrPastTheLevel) {
     const auto lose = [] {
         root().Lose();
