@@ -1,7 +1,6 @@
 #include "game/boosters/PowerupButton.h"
 
 #include "engine/core/Random.h"
-#include "engine/platform/Platform.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/VisualTweens.h"
 #include "game/boosters/PowerupManager.h"
@@ -10,7 +9,6 @@
 #include "game/root/R.h"
 #include "game/root/RemoteConfigLoader.h"
 #include "game/root/U.h"
-#include "sdk/Brindlecore.h"
 
 namespace game {
 namespace {
@@ -72,12 +70,15 @@ void PowerupButton::SetLocked(int levelUnlock) {
     textLocked->text = Localization::GetTranslation("Generic.Level") + std::to_string(levelUnlock);
 }
 
+bool PowerupButton::HasStock() const {
+    return !manager().IsPermanent() || manager().listPowerupsAmount[ID] > 0;
+}
+
 void PowerupButton::ActivateRandomizer(bool _HasVideo, PowerupType _powerUpType) {
     // A permanent slot with nothing in stock has nothing to trade: spending it would store a stock below
     // none.
-    const bool hasBooster = !manager().IsPermanent() || manager().listPowerupsAmount[ID] > 0;
     SetActive(m_RvRandomizeBooster,
-              RemoteConfigLoader::AdaptedGame.IsEnabled && _powerUpType != PowerupType::Empty && hasBooster &&
+              RemoteConfigLoader::AdaptedGame.IsEnabled && _powerUpType != PowerupType::Empty && HasStock() &&
                   PlayerTypeTracker::MonetizationProfile() <= kRandomizerProfile && !_HasVideo);
 }
 
@@ -116,7 +117,7 @@ void PowerupButton::OnClick() {
     if (onAnim || isLocked) return;
     if (hasVideo) return ClickButtonVideo("RV_NewPower");
     // A permanent slot with nothing in stock waits for its video offer.
-    if (!manager().IsPermanent() || manager().listPowerupsAmount[ID] > 0) manager().ClickOnPower(ID);
+    if (HasStock()) manager().ClickOnPower(ID);
 }
 
 void PowerupButton::Clear() {
@@ -163,13 +164,17 @@ void PowerupButton::ChangeDisplayedAmount(int amount) {
 }
 
 void PowerupButton::ClickButtonVideo(const std::string& _FromRV) {
-    if (!sdk::Brindlecore::IsRewardedVideoAvailable() && !Platform::Current().isEditor) return;
-    StartSequence(AnimVideo(_FromRV));
+    if (R::CanShowRewardedVideo()) StartSequence(AnimVideo(_FromRV, false));
 }
 
-Sequence PowerupButton::AnimVideo(std::string placement) {
+Sequence PowerupButton::AnimVideo(std::string placement, bool trade) {
     co_await R::get->ShowAndWaitForRewardedVideo(placement);
     if (!R::get->watchedRVTillTheEnd) co_return;
+    // The booster traded goes only now, for the one the video gives; one used meanwhile is gone already.
+    if (trade && slot().type != PowerupType::Empty && HasStock()) {
+        manager().currentPowerupID = ID;
+        manager().UseCurrentPowerup();
+    }
     HideVideo();
     if (manager().IsPermanent()) {
         manager().AddPowerup(ID, 1, 0);
@@ -179,13 +184,11 @@ Sequence PowerupButton::AnimVideo(std::string placement) {
 }
 
 void PowerupButton::OnClickRandomizePowerUp() {
-    if (onAnim || isLocked || slot().type == PowerupType::Empty) return;
-    if (manager().IsPermanent() && manager().listPowerupsAmount[ID] <= 0) return;
+    if (onAnim || isLocked || slot().type == PowerupType::Empty || !HasStock()) return;
+    // A trade: without a video to show, or one closed early, the player keeps the booster.
+    if (!R::CanShowRewardedVideo()) return;
     if (manager().onTargeting) manager().CancelCurrentPowerup();
-    // Spent before the video is known to be ready, as the design has it: no video, no new booster.
-    manager().currentPowerupID = ID;
-    manager().UseCurrentPowerup();
-    ClickButtonVideo("RV_RandomizePower");
+    StartSequence(AnimVideo("RV_RandomizePower", true));
 }
 
 }  // namespace game

@@ -78,7 +78,10 @@ public:
 private:
     const Powerup& slot() const;
     Sequence AnimRoll(bool showHand);
-    Sequence AnimVideo(std::string placement);
+    /// With `trade`, the slot's booster is spent for the one that a video watched to the end gives.
+    Sequence AnimVideo(std::string placement, bool trade);
+    /// Classic slots have no stock to run out of.
+    bool HasStock() const;
     void ShowIcon(const std::string& key);
 
     float rollTimer_ = 0;

@@ -147,29 +147,40 @@ TEST_F(Earning, ASlotVideoGrantsABoosterOnlyWhenWatchedToTheEnd) {
     EXPECT_FALSE(button(1).hasVideo);
 }
 
-TEST_F(Earning, TheRandomizerTradesABoosterForAVideoAndSpendsItFirst) {
+TEST_F(Earning, TheRandomizerTradesABoosterOnlyForAVideoWatchedToTheEnd) {
+    using enum ScriptedAdPolicy::Outcome;
     config.AdaptedGame.IsEnabled = true;
     Prefs::SetInt("BombHandShowed", 1);
-    Prefs::SetString("Powerup0", "Bomb");
-    Play(kThreeColours);
-    ASSERT_LE(PlayerTypeTracker::MonetizationProfile(), 0.6f);
-    ASSERT_TRUE(IsShown(button(0).m_RvRandomizeBooster));
-    EXPECT_FALSE(IsShown(button(1).m_RvRandomizeBooster)) << "an empty slot has nothing to trade";
+    ads.delayFrames = 10;
+    const std::tuple<ScriptedAdPolicy::Outcome, std::vector<std::string>> cases[] = {
+        {NotReady, {}}, {Decline, {"RV_RandomizePower"}}, {Watch, {"RV_RandomizePower"}}};
+    for (const auto& [video, placements] : cases) {
+        const bool trades = video == Watch;
+        SCOPED_TRACE(trades ? "watched" : placements.empty() ? "no video" : "closed early");
+        Prefs::SetString("Powerup0", "Bomb");
+        ads.outcome = video;
+        Play(kThreeColours);
+        adRequests.clear();
+        ASSERT_LE(PlayerTypeTracker::MonetizationProfile(), 0.6f);
+        ASSERT_TRUE(IsShown(button(0).m_RvRandomizeBooster));
+        EXPECT_FALSE(IsShown(button(1).m_RvRandomizeBooster)) << "an empty slot has nothing to trade";
 
-    // As the design has it, the booster goes before the video is known to be ready.
-    ads.outcome = ScriptedAdPolicy::Outcome::NotReady;
-    ASSERT_TRUE(Tap("Randomizer"));
-    EXPECT_EQ(kind(0), PowerupType::Empty);
-    StepSeconds(4);
-    EXPECT_EQ(kind(0), PowerupType::Empty);
-
-    Prefs::SetString("Powerup0", "Bomb");
-    ads.outcome = ScriptedAdPolicy::Outcome::Watch;
-    Play(kThreeColours);
-    ASSERT_TRUE(Tap("Randomizer"));
-    StepSeconds(4);
-    EXPECT_NE(kind(0), PowerupType::Empty) << "a new booster, drawn";
-    EXPECT_EQ(adRequests.back(), "RV_RandomizePower");
+        ASSERT_TRUE(Tap("Randomizer"));
+        EXPECT_EQ(kind(0), PowerupType::Bomb) << "kept while the video plays";
+        bool rolled = false;
+        for (int tenth = 0; tenth < 40; ++tenth) {
+            StepSeconds(0.1f);
+            rolled = rolled || button(0).onAnim;
+        }
+        EXPECT_EQ(adRequests, placements);
+        EXPECT_EQ(rolled, trades) << "the slot rolls the booster it is traded for";
+        EXPECT_NE(kind(0), PowerupType::Empty);
+        EXPECT_EQ(Prefs::GetString("Powerup0"), PowerupTypeName(kind(0)));
+        if (!trades) {
+            EXPECT_EQ(kind(0), PowerupType::Bomb);
+            EXPECT_TRUE(IsShown(button(0).m_RvRandomizeBooster)) << "and it can be traded later";
+        }
+    }
 }
 
 TEST_F(Earning, APermanentSlotOutOfStockHasNoRandomizerToSpendBelowNone) {
@@ -179,13 +190,18 @@ TEST_F(Earning, APermanentSlotOutOfStockHasNoRandomizerToSpendBelowNone) {
     Play(kThreeColours);
     EXPECT_TRUE(IsShown(button(0).m_RvRandomizeBooster));
     EXPECT_FALSE(IsShown(button(1).m_RvRandomizeBooster));
-    ads.outcome = ScriptedAdPolicy::Outcome::Decline;
+    button(0).OnClickRandomizePowerUp();
+    StepSeconds(1);
+    EXPECT_EQ(Prefs::GetInt("PowerupBombAmount"), 1) << "one spent, one granted to the bomb's own slot";
+
+    boosters().AddPowerup(0, -1, 0);
+    StepSeconds(1);
+    EXPECT_FALSE(IsShown(button(0).m_RvRandomizeBooster));
+    adRequests.clear();
     button(0).OnClickRandomizePowerUp();
     StepSeconds(1);
     EXPECT_EQ(Prefs::GetInt("PowerupBombAmount"), 0);
-    EXPECT_FALSE(IsShown(button(0).m_RvRandomizeBooster));
-    button(0).OnClickRandomizePowerUp();
-    EXPECT_EQ(Prefs::GetInt("PowerupBombAmount"), 0);
+    EXPECT_TRUE(adRequests.empty());
 }
 
 }  // namespace
