@@ -9,8 +9,8 @@ namespace game {
 inline constexpr float kMenuCanvasHeight = 2436;
 float MenuPageWidth(float screenWidth, float screenHeight);
 
-/// The page a drag of the page area leads to. The drag is measured in screen pixels against a tenth of
-/// the page's width in canvas units, as the game always has. A page beyond the first or the last is the
+/// The page a drag of the page area leads to: the next or the previous one once the drag covers a tenth
+/// of a page, the drag and the page's width in one unit. A page beyond the first or the last is the
 /// caller's to refuse.
 int PageAfterDrag(int currentPage, float pressX, float releaseX, float pageWidth);
 

@@ -1,5 +1,6 @@
 #include "game/screens/MainMenuScroll.h"
 
+#include "engine/platform/Screen.h"
 #include "engine/tween/Tweens.h"
 #include "game/root/AnalyticsHelper.h"
 #include "game/root/R.h"
@@ -88,8 +89,8 @@ void MainMenuScroll::OnDrag(Vec2 delta) {
 
 void MainMenuScroll::OnEndDrag() {
     if (scrollView) scrollView->OnEndDrag();
-    const MainMenu* menu = Menu();
-    const int page = PageAfterDrag(currentID, 0, dragged_, menu ? menu->ratioWidth : 0);
+    // The drag is in screen pixels, and a page is as wide as the screen.
+    const int page = PageAfterDrag(currentID, 0, dragged_, static_cast<float>(Screen::width()));
     // A drag beyond the first or the last page turns nothing; the pages only settle back.
     IsPage(page) ? ScrollToScreen(page) : SlideTo(currentID);
 }

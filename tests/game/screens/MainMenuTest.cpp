@@ -1,3 +1,4 @@
+#include "engine/platform/Screen.h"
 #include "game/meta/CurrencyMenuUI.h"
 #include "game/meta/IAPShop.h"
 #include "game/meta/LivesMenuUI.h"
@@ -19,7 +20,7 @@ protected:
     static RectTransform* page(int id) { return pager().listPanels.at(id); }
     /// Drags across the page area from its middle, by `pixels` to the right.
     void Drag(float pixels) {
-        const Vec2 from(540, 1100);
+        const Vec2 from = Screen::size() * Vec2(0.5f, 0.57f);
         Press(from);
         MoveTo(from + Vec2(pixels / 2, 0));
         MoveTo(from + Vec2(pixels, 0));
@@ -86,26 +87,31 @@ TEST_F(Menu, ItOpensOnTheMapOrOnTheSkinsWhenTheLastSceneAskedForThem) {
     EXPECT_TRUE(ReloadSceneSettings::clickedHomeAfterWinningLevel) << "only read here";
 }
 
-TEST_F(Menu, ADragTurnsOnePageOnceItCoversATenthOfOne) {
-    OpenMap(3);
-    // A 1080 x 1920 screen: pages of 1370.25 units, and a threshold in pixels of a tenth of that.
-    EXPECT_FLOAT_EQ(menu().ratioWidth, 1370.25f);
-    Drag(-130);
-    EXPECT_EQ(pager().currentID, 2);
-    EXPECT_NEAR(ShownPage(), 2, 0.01f) << "back where it was";
-    Drag(-140);
-    EXPECT_EQ(pager().currentID, 3);
-    EXPECT_NEAR(ShownPage(), 3, 0.01f);
-    Drag(-900);
-    EXPECT_EQ(pager().currentID, 4) << "one page, however far";
-    Drag(-900);
-    EXPECT_EQ(pager().currentID, 4) << "nothing lies beyond the last page";
-    EXPECT_NEAR(ShownPage(), 4, 0.01f);
-    Drag(600);
-    EXPECT_EQ(pager().currentID, 3);
-    const std::vector<sdk::Properties> scrolls = Events("scrollMainMenu");
-    ASSERT_EQ(scrolls.size(), 4u) << "every turn and every return to a page, not the opening nor the refusal";
-    EXPECT_EQ(scrolls[1].at("ID"), sdk::Property(3));
+TEST_F(Menu, ADragTurnsOnePageOnceItCoversATenthOfTheScreenOnEveryWindow) {
+    const std::pair<int, int> windows[] = {{540, 960}, {1080, 1920}, {1080, 2400}, {768, 1024}};
+    for (const auto& [width, height] : windows) {
+        SCOPED_TRACE(Concat(width, " x ", height));
+        Screen::SetSize(width, height);
+        OpenMap(3);
+        events.clear();
+        const float tenth = static_cast<float>(width) / 10;
+        Drag(-(tenth - 3));
+        EXPECT_EQ(pager().currentID, 2);
+        EXPECT_NEAR(ShownPage(), 2, 0.01f) << "back where it was";
+        Drag(-(tenth + 3));
+        EXPECT_EQ(pager().currentID, 3);
+        EXPECT_NEAR(ShownPage(), 3, 0.01f);
+        Drag(-8 * tenth);
+        EXPECT_EQ(pager().currentID, 4) << "one page, however far";
+        Drag(-8 * tenth);
+        EXPECT_EQ(pager().currentID, 4) << "nothing lies beyond the last page";
+        EXPECT_NEAR(ShownPage(), 4, 0.01f);
+        Drag(tenth + 3);
+        EXPECT_EQ(pager().currentID, 3);
+        const std::vector<sdk::Properties> scrolls = Events("scrollMainMenu");
+        ASSERT_EQ(scrolls.size(), 4u) << "every turn and every return to a page, not the refusal";
+        EXPECT_EQ(scrolls[1].at("ID"), sdk::Property(3));
+    }
 }
 
 TEST_F(Menu, TheTabOfTheCurrentPageIsRaisedAndWideAndTheBarStaysFull) {
