@@ -3,6 +3,7 @@
 #include "game/root/UIScaleWave.h"
 #include "game/scenes/Hud.h"
 #include "game/scenes/UiKit.h"
+#include "game/screens/LifeGatedButton.h"
 
 namespace game {
 namespace {
@@ -133,8 +134,13 @@ void AddInGamePanel(UIManager& ui) {
     AddProgression(ui, panel);
     AddMoves(ui, panel);
     AddDifficultyLabel(ui, panel);
-    AddRaisedButton(AddElement(panel, "RestartDuringGame", {-100, -100}, {124, 132}, anchor::kTopRight),
-                    theme::kBlue, "restart", "", Calls(&ui, &UIManager::ClickButtonRestartDuringGame));
+    RectTransform* restart =
+        AddElement(panel, "RestartDuringGame", {-100, -100}, {124, 132}, anchor::kTopRight);
+    auto* gate = restart->gameObject()->AddComponent<LifeGatedButton>();
+    gate->button = AddRaisedButton(restart, theme::kBlue, "restart", "",
+                                   Calls(&ui, &UIManager::ClickButtonRestartDuringGame));
+    gate->face = restart->Find("bg")->gameObject()->GetComponent<Image>();
+    gate->isAvailable = [&ui] { return ui.CanRestartDuringGame(); };
 }
 
 void AddCounters(UIManager& ui) {

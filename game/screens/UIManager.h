@@ -98,6 +98,8 @@ public:
     // The ways out of a level. While one is under way, a tap on another, or on the same, is ignored.
     void ClickButtonNext();
     void ClickButtonRestartDuringGame();
+    /// False while the restart in play would cost a life that the player does not have.
+    bool CanRestartDuringGame() const;
     void ClickButtonRestartAfterLose();
     /// Takes back the level that this win added, if it added one, and plays the level again.
     virtual void ClickButtonRestartOnWin();

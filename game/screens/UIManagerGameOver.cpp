@@ -6,6 +6,7 @@
 #include "game/root/Localization.h"
 #include "game/root/R.h"
 #include "game/root/U.h"
+#include "game/screens/LifeGatedButton.h"
 #include "game/screens/UIManager.h"
 #include "sdk/Brindlecore.h"
 
@@ -64,7 +65,7 @@ void UIManager::ShowMenuGameOver() {
     if (menuLives) menuLives->Init();
     const std::optional<RestartButton> restart = RestartButtonOnLose();
     if (restart && Config::LivesSystemConfig.IsEnabled && !LivesManager::HasLives()) {
-        restart->face->color = {0.5f, 0.5f, 0.5f, 1};
+        restart->face->color = LifeGatedButton::kUnavailable;
         restart->button->interactable = false;
     }
 

@@ -40,6 +40,10 @@ void RememberOutcomeForMap() {
     R::restartLevel = !R::get->won;
 }
 
+bool RestartCostsALife() {
+    return Config::LivesSystemConfig.IsEnabled && R::get->mode == Mode::SORT;
+}
+
 }  // namespace
 
 bool UIManager::BeginLeaving() {
@@ -66,15 +70,18 @@ void UIManager::ClickButtonNext() {
     goesOn ? ReloadScene() : LeaveToHome(false);
 }
 
+bool UIManager::CanRestartDuringGame() const {
+    return !RestartCostsALife() || LivesManager::HasLives();
+}
+
 void UIManager::ClickButtonRestartDuringGame() {
     // A won level is over: a restart now would report it abandoned and cost a life.
     if (IsLevelOver()) return;
-    const bool paysALife = Config::LivesSystemConfig.IsEnabled && R::get->mode == Mode::SORT;
-    // As on the game-over screen, whose restart button greys out.
-    if (paysALife && !LivesManager::HasLives()) return;
+    // The button is greyed then, as the game-over screen's restart is.
+    if (!CanRestartDuringGame()) return;
     if (!BeginLeaving()) return;
     R::get->controls->Stop();
-    if (paysALife) LivesManager::LoseLifeIfEnabled();
+    if (RestartCostsALife()) LivesManager::LoseLifeIfEnabled();
     if (Config::AdaptedGame.IsEnabled) {
         // The level stays, lost, and the game-over screen offers the ways out.
         leaving_ = false;
@@ -90,7 +97,7 @@ void UIManager::ClickButtonRestartAfterLose() {
 }
 
 Sequence UIManager::AnimRestart(bool duringPlay) {
-    if (duringPlay && Config::LivesSystemConfig.IsEnabled && R::get->mode == Mode::SORT && menuLives) {
+    if (duringPlay && RestartCostsALife() && menuLives) {
         menuLives->Show();
         menuLives->Init();
         co_await Wait(kLivesWidgetSeconds);

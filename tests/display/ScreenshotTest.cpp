@@ -262,6 +262,21 @@ TEST_F(Screens, TheGameOverScreenBreaksAHeartAndGreysTheRetryWithoutALife) {
     }
 }
 
+TEST_F(Screens, WithoutALifeTheRestartInPlayIsGreyedAsTheGameOverScreensIs) {
+    config.LivesSystemConfig.IsEnabled = true;
+    Prefs::SetInt("LastLevelFinished", 12);
+    Prefs::SetInt("TutoBoosterShown", 1);
+    for (const auto& [left, name] : {std::pair(2, "in-play"), std::pair(0, "in-play-no-life")}) {
+        SetLives(left);
+        LoadMain();
+        Swipe("U");
+        StepSeconds(1);
+        Shoot(name);
+        const Transform* restart = GameObject::Find("RestartDuringGame")->transform()->Find("bg");
+        EXPECT_EQ(CoverageOf(restart, theme::kBlue) > 0.5f, left > 0) << name;
+    }
+}
+
 TEST_F(Screens, WithoutALifeTheMenuSaysWhenTheNextIsBack) {
     config.LivesSystemConfig.IsEnabled = true;
     Prefs::SetInt("LastLevelFinished", 12);

@@ -1,6 +1,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "game/meta/LivesManager.h"
+#include "game/screens/LifeGatedButton.h"
 #include "tests/support/GameTest.h"
 
 namespace test {
@@ -79,8 +80,19 @@ TEST_F(Losing, OneWayOutAtATimeAndNoRestartWithoutALife) {
     EXPECT_THAT(adRequests, ElementsAre("FS_RestartDuringGame"));
     EXPECT_EQ(Events("game_finished").size(), 1u);
 
-    SetLives(0);
+    // Without a life the restart is greyed and takes no tap, until a life comes back.
     const Ref<R> replayed = R::get;
+    const LifeGatedButton& restart = *GameObject::Find("RestartDuringGame")->GetComponent<LifeGatedButton>();
+    const Color bright = restart.face->color;
+    for (const int lives : {0, 1}) {
+        SetLives(lives);
+        StepSeconds(1.2f);
+        EXPECT_EQ(restart.face->color, lives > 0 ? bright : LifeGatedButton::kUnavailable) << lives;
+        EXPECT_EQ(restart.button->interactable, lives > 0) << lives;
+    }
+    EXPECT_NE(bright, LifeGatedButton::kUnavailable);
+    SetLives(0);
+    StepSeconds(1.2f);
     EXPECT_TRUE(Tap("RestartDuringGame"));
     StepSeconds(2);
     EXPECT_TRUE(replayed && controls().isOn);
