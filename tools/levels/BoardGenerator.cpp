@@ -11,6 +11,7 @@
 #include "tools/levels/Checks.h"
 #include "tools/levels/Puzzle.h"
 #include "tools/levels/Solver.h"
+#include "tools/levels/SwipeCycle.h"
 
 namespace tools {
 namespace {
@@ -66,6 +67,7 @@ public:
         if (!Deep(solution) || std::ssize(*solution) > recipe_.moves.most) return std::nullopt;
         if (!IceMatters(*solution)) return std::nullopt;
         if (!AddCountdowns(*solution)) return std::nullopt;
+        if (recipe_.refuseCycles && CycleMoves(board_, Budget(*solution))) return std::nullopt;
         const double winRate = WinRate(*solution);
         if (winRate < recipe_.winRate.least || winRate > recipe_.winRate.most) return std::nullopt;
         return GeneratedBoard{"", board_, *solution, winRate};
@@ -192,11 +194,15 @@ private:
         }
     }
 
-    /// The budget is the one the board will ship with; the player's own seed keeps it the same on every run.
+    /// The one the board will ship with.
+    int Budget(const std::string& solution) const {
+        return game::ScaledMoves(ThreeStarMovesFor(static_cast<int>(solution.size())),
+                                 recipe_.budgetMultiplier);
+    }
+
+    /// The player's own seed keeps it the same on every run.
     double WinRate(const std::string& solution) const {
-        const int threeStar = ThreeStarMovesFor(static_cast<int>(solution.size()));
-        return CasualWinRate(board_, game::ScaledMoves(threeStar, recipe_.budgetMultiplier),
-                             {.tries = kWinRateTries});
+        return CasualWinRate(board_, Budget(solution), {.tries = kWinRateTries});
     }
 
     /// Without their ice the board must be quicker, or the ice asks nothing of the player.
@@ -333,6 +339,7 @@ void from_json(const nlohmann::json& node, BoardRecipe& recipe) {
     read("iceCubes", recipe.iceCubes), read("countdownCubes", recipe.countdownCubes);
     read("moves", recipe.moves), read("climbSteps", recipe.climbSteps);
     read("winRate", recipe.winRate), read("budgetMultiplier", recipe.budgetMultiplier);
+    read("refuseCycles", recipe.refuseCycles);
     if (recipe.sides.size() != 4 || recipe.width < 4 || recipe.height < 4 || recipe.count < 0 ||
         std::ranges::none_of(recipe.sides, IsColour))
         throw std::invalid_argument(Concat("recipe ", recipe.prefix, recipe.first,

@@ -46,6 +46,8 @@ struct BoardRecipe {
     /// `budgetMultiplier` times its three-star moves (the game's multiplier where the board is played).
     RateRange winRate;
     float budgetMultiplier = 1.5f;
+    /// Throws away a board that one cycle of four swipes, played over and over, clears within that budget.
+    bool refuseCycles = true;
     /// Tries at nudging a board deeper before it is thrown away.
     int climbSteps = 400;
 };
@@ -61,7 +63,8 @@ struct GeneratedBoard {
 };
 
 /// Boards that the solver proves to need a number of moves within the recipe's range, that the simulated
-/// player wins as often as the recipe asks, unlike one another and
+/// player wins as often as the recipe asks, that no repeated cycle of four swipes clears within their budget,
+/// unlike one another and
 /// every board of `takenKeys` (similarity keys, which the new boards join), in order of fewest moves. Boards
 /// with a countdown need more moves than they would without it, and ice boards, their countdowns aside, more
 /// than they would without their ice.

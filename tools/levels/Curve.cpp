@@ -11,6 +11,7 @@
 #include "game/rules/SuperLevel.h"
 #include "tools/levels/BoardFacts.h"
 #include "tools/levels/Parallel.h"
+#include "tools/levels/SwipeCycle.h"
 
 namespace tools {
 namespace {
@@ -19,7 +20,8 @@ using namespace game;
 
 /// The sums of a row of the table.
 struct Row {
-    int levels = 0, proved = 0, fewest = 0, mostFewest = 0, budget = 0, boards = 0, seen = 0, recent = 0;
+    int levels = 0, proved = 0, fewest = 0, mostFewest = 0, budget = 0, boards = 0, seen = 0, recent = 0,
+        cycles = 0;
     double winRate = 0;
 
     void Add(const LevelFigures& level) {
@@ -32,6 +34,7 @@ struct Row {
         budget += level.budget;
         winRate += level.winRate;
         boards += level.boards;
+        cycles += level.fallsToCycle;
         seen += level.seenBefore;
         recent += level.seenRecently;
     }
@@ -80,6 +83,20 @@ public:
         return unproved;
     }
 
+    /// The pack's levels, at its own budgets.
+    std::vector<LevelFigures> Pack(const LevelPackData& pack) {
+        if (facts_.empty()) Prove({});
+        std::vector<LevelFigures> levels(pack.listSuperLevels.size());
+        ForEachInParallel(levels.size(), [&](std::size_t i) {
+            const SuperLevelData& level = pack.listSuperLevels[i];
+            const float multiplier = level.isBoss ? pack.difficultyMultiplierBoss : pack.difficultyMultiplier;
+            const int budget =
+                MoveBudget::ForPackLevel(ThreeStarMoves(level), level.isBoss, multiplier).nbMaxMoves;
+            levels[i] = Measure(level, budget);
+        });
+        return levels;
+    }
+
 private:
     /// Every board of the levels and the packs, each once.
     void Prove(const std::vector<SuperLevelData>& order) {
@@ -118,6 +135,7 @@ private:
         }
         figures.boards = static_cast<int>(boards.size());
         figures.winRate = CasualWinRate(boards, budget, options_.play);
+        figures.fallsToCycle = FallsToACycle(boards, budget);
         return figures;
     }
 
@@ -136,7 +154,8 @@ private:
     }
 
     void PrintLevels(const std::vector<LevelFigures>& levels, std::ostream& out) const {
-        out << "levels      fewest  most  budget  win  | bosses: fewest  budget  win  | seen  in last "
+        out << "levels      fewest  most  budget  win  | bosses: fewest  budget  win  | cycle | seen  in "
+               "last "
             << options_.recentLevels << '\n';
         for (std::size_t first = 0; first < levels.size(); first += options_.stretch) {
             Row all, bosses;
@@ -147,18 +166,19 @@ private:
             }
             char line[160];
             std::snprintf(
-                line, sizeof line, "%4zu-%-4zu  %6s  %4d  %6.1f  %4s |         %6s  %6s  %4s  | %4s  %4s\n",
-                first + 1, end, all.Fewest().c_str(), all.mostFewest, double(all.budget) / all.levels,
+                line, sizeof line,
+                "%4zu-%-4zu  %6s  %4d  %6.1f  %4s |         %6s  %6s  %4s  | %5d | %4s  %4s\n", first + 1,
+                end, all.Fewest().c_str(), all.mostFewest, double(all.budget) / all.levels,
                 all.Percent(all.winRate / all.levels).c_str(), bosses.Fewest().c_str(),
                 bosses.levels ? Row::Format("%.1f", double(bosses.budget) / bosses.levels).c_str() : "-",
-                bosses.levels ? bosses.Percent(bosses.winRate / bosses.levels).c_str() : "-",
+                bosses.levels ? bosses.Percent(bosses.winRate / bosses.levels).c_str() : "-", all.cycles,
                 all.Percent(double(all.seen) / all.boards).c_str(),
                 all.Percent(double(all.recent) / all.boards).c_str());
             out << line;
         }
     }
 
-    void PrintPacks(std::ostream& out) const {
+    void PrintPacks(std::ostream& out) {
         if (catalogue_.packs.empty()) return;
         // A pack's board that the designed list or a pool holds too is one the player may know already.
         std::set<std::string> elsewhere;
@@ -170,25 +190,19 @@ private:
         elsewhere.insert(lists.bigLevelsPoolString.listLevels.begin(),
                          lists.bigLevelsPoolString.listLevels.end());
 
-        out << "\npack          levels  fewest  most  budget  win  | also outside the pack\n";
+        out << "\npack          levels  fewest  most  budget  win  | cycle | also outside the pack\n";
         for (const LevelPackData& pack : catalogue_.packs) {
-            std::vector<LevelFigures> levels(pack.listSuperLevels.size());
-            ForEachInParallel(levels.size(), [&](std::size_t i) {
-                const SuperLevelData& level = pack.listSuperLevels[i];
-                const float multiplier =
-                    level.isBoss ? pack.difficultyMultiplierBoss : pack.difficultyMultiplier;
-                const int budget =
-                    MoveBudget::ForPackLevel(ThreeStarMoves(level), level.isBoss, multiplier).nbMaxMoves;
-                levels[i] = Measure(level, budget);
-                for (const std::string& name : level.listLevels)
-                    levels[i].seenBefore += elsewhere.contains(name);
-            });
+            std::vector<LevelFigures> levels = Pack(pack);
             Row row;
-            for (const LevelFigures& level : levels) row.Add(level);
+            for (std::size_t i = 0; i < levels.size(); ++i) {
+                for (const std::string& name : pack.listSuperLevels[i].listLevels)
+                    levels[i].seenBefore += elsewhere.contains(name);
+                row.Add(levels[i]);
+            }
             char line[160];
-            std::snprintf(line, sizeof line, "%-12s  %6d  %6s  %4d  %6.1f  %4s | %s\n", pack.ID.c_str(),
+            std::snprintf(line, sizeof line, "%-12s  %6d  %6s  %4d  %6.1f  %4s | %5d | %s\n", pack.ID.c_str(),
                           row.levels, row.Fewest().c_str(), row.mostFewest, double(row.budget) / row.levels,
-                          row.Percent(row.winRate / row.levels).c_str(),
+                          row.Percent(row.winRate / row.levels).c_str(), row.cycles,
                           row.Percent(double(row.seen) / row.boards).c_str());
             out << line;
         }
@@ -257,6 +271,11 @@ std::vector<SuperLevelData> PlayOrder(const LevelCatalogue& catalogue, int count
 
 std::vector<LevelFigures> MeasureLevels(const LevelCatalogue& catalogue, const CurveOptions& options) {
     return Curve(catalogue, options).Levels();
+}
+
+std::vector<LevelFigures> MeasurePack(const LevelCatalogue& catalogue, const LevelPackData& pack,
+                                      const CurveOptions& options) {
+    return Curve(catalogue, options).Pack(pack);
 }
 
 int PrintCurve(const LevelCatalogue& catalogue, const CurveOptions& options, std::ostream& out) {

@@ -48,6 +48,8 @@ struct LevelFigures {
     /// The simulated casual player's, 0 to 1, at that budget.
     double winRate = 0;
     int boards = 0;
+    /// Won within its budget by playing one cycle of four swipes over and over.
+    bool fallsToCycle = false;
     /// Its boards that an earlier level had, and those of them that it had within `recentLevels` levels.
     int seenBefore = 0;
     int seenRecently = 0;
@@ -56,10 +58,14 @@ struct LevelFigures {
 /// The figures of the first `options.levels` levels in play order.
 std::vector<LevelFigures> MeasureLevels(const LevelCatalogue& catalogue, const CurveOptions& options);
 
+/// The figures of each level of the pack, at the pack's own budgets.
+std::vector<LevelFigures> MeasurePack(const LevelCatalogue& catalogue, const game::LevelPackData& pack,
+                                      const CurveOptions& options);
+
 /// Prints, for each stretch of levels in play order, the fewest moves and the budget of a level, the
-/// simulated player's win rate, its boss levels apart, and the share of boards seen before; then the same for
-/// each pack, and how many countdowns and how much ice change a best solution. Returns how many boards could
-/// not be proved.
+/// simulated player's win rate, its boss levels apart, the levels that fall to a repeated cycle of swipes and
+/// the share of boards seen before; then the same for each pack, and how many countdowns and how much ice
+/// change a best solution. Returns how many boards could not be proved.
 int PrintCurve(const LevelCatalogue& catalogue, const CurveOptions& options, std::ostream& out);
 
 }  // namespace tools
