@@ -116,31 +116,99 @@ TEST_F(LevelStats, PrintsTheCurveOfTheGamesOwnLevels) {
     EXPECT_EQ(tools::RunLevelTool({"stats", "extra"}, out, out), 2);
 }
 
-TEST_F(LevelStats, TheDesignedListsWinRateNeverRisesMuchFromOneStretchToTheNext) {
+/// The game's own designed list and packs, measured once: few tries keep it cheap, and the seed keeps the
+/// figures the same on every run.
+class ShippedCurve : public GameTest {
+protected:
+    static constexpr int kStretch = 10;
+    static inline const tools::CurveOptions kOptions{.play = {.tries = 24, .seed = 1}};
+
+    /// Measures on first use, within a test, where the game's files are set up.
+    static bool Measured() {
+        if (!designed_.empty()) return true;
+        engine::Result<tools::LevelCatalogue> catalogue = tools::LevelCatalogue::OfTheGame();
+        if (!catalogue) {
+            ADD_FAILURE() << catalogue.error();
+            return false;
+        }
+        catalogue_ = std::move(*catalogue);
+        tools::CurveOptions options = kOptions;
+        options.levels = static_cast<int>(catalogue_.lists.superLevelsData.size());
+        designed_ = tools::MeasureLevels(catalogue_, options);
+        return std::ssize(designed_) == options.levels;
+    }
+
+    /// The mean win rate of the levels from `first` (from 0) up to `end`, bosses left out when asked.
+    static double MeanWinRate(int first, int end, bool withBosses = true) {
+        double sum = 0;
+        int count = 0;
+        for (int id = first; id < end; ++id) {
+            if (designed_[id].isBoss && !withBosses) continue;
+            sum += designed_[id].winRate;
+            ++count;
+        }
+        return sum / count;
+    }
+
+    static inline tools::LevelCatalogue catalogue_;
+    static inline std::vector<tools::LevelFigures> designed_;
+};
+
+TEST_F(ShippedCurve, TheDesignedListsWinRateNeverRisesMuchFromOneStretchToTheNext) {
+    ASSERT_TRUE(Measured());
     // A rest after a hard stretch is welcome; a stretch much easier than the one before breaks the curve.
     constexpr double kMostRise = 0.12;
-    constexpr int kStretch = 10;
-    engine::Result<tools::LevelCatalogue> catalogue = tools::LevelCatalogue::OfTheGame();
-    ASSERT_TRUE(catalogue) << catalogue.error();
-    catalogue->packs.clear();
-    const int designed = static_cast<int>(catalogue->lists.superLevelsData.size());
-    // Few tries keep it cheap; the seed keeps the figures the same on every run.
-    const std::vector<tools::LevelFigures> levels =
-        tools::MeasureLevels(*catalogue, {.levels = designed, .play = {.tries = 24, .seed = 1}});
-    ASSERT_EQ(std::ssize(levels), designed);
+    const int designed = static_cast<int>(designed_.size());
     std::vector<double> stretches;
     for (int first = 0; first + kStretch <= designed; first += kStretch) {
-        double sum = 0;
-        for (int id = first; id < first + kStretch; ++id) {
-            EXPECT_TRUE(levels[id].proved) << "level " << id + 1;
-            sum += levels[id].winRate;
-        }
-        stretches.push_back(sum / kStretch);
+        for (int id = first; id < first + kStretch; ++id)
+            EXPECT_TRUE(designed_[id].proved) << "level " << id + 1;
+        stretches.push_back(MeanWinRate(first, first + kStretch));
     }
     for (std::size_t i = 1; i < stretches.size(); ++i) {
         EXPECT_LE(stretches[i] - stretches[i - 1], kMostRise)
             << "levels " << i * kStretch + 1 << "-" << (i + 1) * kStretch << " against the ten before";
     }
+}
+
+TEST_F(ShippedCurve, AfterTheFirstLessonsNoDesignedLevelFallsToARepeatedCycleOfSwipes) {
+    ASSERT_TRUE(Measured());
+    constexpr int kLessons = 11;
+    for (int id = kLessons; id < std::ssize(designed_); ++id)
+        EXPECT_FALSE(designed_[id].fallsToCycle) << "level " << id + 1;
+}
+
+TEST_F(ShippedCurve, TheFirstBossesRiseWithTheLevelsAroundThemAndTheFreeFirstPackIsGentle) {
+    ASSERT_TRUE(Measured());
+    // The bosses of the first three stretches, where a new player decides whether to stay.
+    std::vector<int> bosses;
+    for (int id = 0; id < 3 * kStretch; ++id) {
+        if (designed_[id].isBoss) bosses.push_back(id);
+    }
+    ASSERT_EQ(bosses.size(), 3u);
+    EXPECT_GE(designed_[bosses[0]].winRate, MeanWinRate(2 * kStretch, 3 * kStretch)) << "the first boss";
+    for (std::size_t i = 0; i < bosses.size(); ++i) {
+        const int id = bosses[i];
+        const int first = id / kStretch * kStretch;
+        // Harder than the levels before it, but no wall.
+        EXPECT_GE(designed_[id].winRate, MeanWinRate(first, first + kStretch, false) / 2)
+            << "level " << id + 1;
+        if (i > 0) {
+            EXPECT_LE(designed_[id].winRate, designed_[bosses[i - 1]].winRate) << "level " << id + 1;
+        }
+    }
+
+    ASSERT_GE(catalogue_.packs.size(), 2u);
+    std::vector<double> packs;
+    for (const LevelPackData& pack : catalogue_.packs) {
+        const std::vector<tools::LevelFigures> levels = tools::MeasurePack(catalogue_, pack, kOptions);
+        double sum = 0;
+        for (const tools::LevelFigures& level : levels) sum += level.winRate;
+        packs.push_back(sum / std::ssize(levels));
+    }
+    EXPECT_GE(packs[0], MeanWinRate(kStretch, 2 * kStretch)) << "the first pack against levels 11-20";
+    for (std::size_t i = 1; i < packs.size(); ++i)
+        EXPECT_GE(packs[0], packs[i]) << "the first pack against " << catalogue_.packs[i].ID;
 }
 
 }  // namespace
