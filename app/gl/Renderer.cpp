@@ -1,6 +1,7 @@
 #include "app/gl/Renderer.h"
 
 #include "app/gl/Driver.h"
+#include "app/gl/SceneCover.h"
 #include "engine/platform/Screen.h"
 namespace app {
 namespace {
@@ -60,15 +61,20 @@ void Renderer::Draw(Vec2 sceneShake) {
     text_.ReadyGlyphs();
     // Every shader writes colours with their alpha multiplied in.
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    if (samples_ == 0) {
-        scene_.Draw(kWindow, sceneShake);
-    } else {
+    // Nothing of the scene is drawn where the canvases cover it.
+    sceneShown_ = skipsCovered_ ? SceneLeftInView(items, size_, opacity_) : Rect{Vec2(0), Vec2(size_)};
+    const std::optional<Rect>& shown = sceneShown_;
+    if (shown && samples_ == 0) {
+        scene_.Draw(kWindow, sceneShake, *shown);
+    } else if (shown) {
         // Resolving the samples is the one copy a frame takes; the canvases are drawn after it, in the
         // window.
-        scene_.Draw(sceneBuffer_, sceneShake);
+        scene_.Draw(sceneBuffer_, sceneShake, *shown);
         glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneBuffer_);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, kWindow);
-        glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        const glm::ivec2 low = shown->min, high = shown->max();
+        glBlitFramebuffer(low.x, low.y, high.x, high.y, low.x, low.y, high.x, high.y, GL_COLOR_BUFFER_BIT,
+                          GL_NEAREST);
     }
     DrawCanvases(items);
 }

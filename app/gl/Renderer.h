@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/gl/PictureOpacity.h"
 #include "app/gl/SceneRenderer.h"
 #include "app/gl/UiModelPainter.h"
 #include "engine/assets/Bitmap.h"
@@ -21,6 +22,11 @@ public:
     /// Whether the scene's solid meshes go to the driver in two halves; by default only where that pays,
     /// on a software renderer drawing without multisampling.
     void SetFlushesHalfway(bool flushes) { scene_.SetFlushesHalfway(flushes); }
+    /// Whether the 3D scene is drawn only where the canvases' opaque pictures leave it in view, as it is by
+    /// default; drawn whole, the frame must look the same.
+    void SetSkipsCovered(bool skips) { skipsCovered_ = skips; }
+    /// The box of the window that the last frame drew the 3D scene in; nothing when the canvases covered it.
+    const std::optional<Rect>& sceneShown() const { return sceneShown_; }
     void SetLanguage(const std::string& languageCode) { text_.SetLanguage(languageCode); }
     /// Into the window's back buffer, which the window then presents.
     void Draw(Vec2 sceneShake = Vec2(0));
@@ -42,9 +48,12 @@ private:
     TextPainter text_{batch_, textures_};
     SceneRenderer scene_{textures_, batch_, text_};
     UiModelPainter models_{textures_};
+    PictureOpacity opacity_{textures_};
     std::vector<ImageVertex> triangles_;
 
     bool warming_ = false;
+    bool skipsCovered_ = true;
+    std::optional<Rect> sceneShown_;
     int samples_ = 0;
     glm::ivec2 size_{0};
     GlObject sceneBuffer_{GlObject::Kind::Framebuffer};

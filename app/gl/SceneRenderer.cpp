@@ -56,7 +56,30 @@ bool SceneRenderer::valid() const {
     return shadows_.valid() && programs_.valid();
 }
 
-void SceneRenderer::Draw(GLuint framebuffer, Vec2 shake) {
+void SceneRenderer::Draw(GLuint framebuffer, Vec2 shake, const Rect& shown) {
+    shown_ = shown;
+    std::vector<Camera*> cameras = Camera::All();
+    std::ranges::stable_sort(cameras, {}, &Camera::depth);
+    const bool fillsWindow = !cameras.empty() && cameras.front()->viewport.size == Vec2(1);
+    const auto clearUnviewed = [&] {
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        if (fillsWindow) return;
+        ScissorTo(shown_);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    };
+    std::erase_if(cameras, [&](const Camera* camera) {
+        const Rect seen = camera->pixelRect().Intersection(shown);
+        return seen.size.x <= 0 || seen.size.y <= 0;
+    });
+    // Under an opaque menu not even the shadows are drawn: the depth kept of the still casters stays as
+    // it was, for the frame that shows them again.
+    if (cameras.empty()) {
+        clearUnviewed();
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+
     Frame frame{VisibleMeshes()};
     std::vector<MeshInstance> solids, casters;
     const bool hasShadows = Sun() && Sun()->shadows;
@@ -90,16 +113,11 @@ void SceneRenderer::Draw(GLuint framebuffer, Vec2 shake) {
     glFrontFace(GL_CW);
     shadows_.Render(still, moving);
 
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    std::vector<Camera*> cameras = Camera::All();
-    std::ranges::stable_sort(cameras, {}, &Camera::depth);
-    if (cameras.empty() || cameras.front()->viewport.size != Vec2(1)) {
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-    }
+    clearUnviewed();
     const Mat4 shaken = glm::translate(Mat4(1), Vec3(2.0f * shake, 0));
     for (const Camera* camera : cameras)
         DrawView(*camera, shaken * camera->projectionMatrix() * camera->viewMatrix(), frame);
+    glDisable(GL_SCISSOR_TEST);
     glDisable(GL_DEPTH_TEST);
 }
 
@@ -115,11 +133,10 @@ void SceneRenderer::DrawView(const Camera& camera, const Mat4& viewProjection, c
     programs_.SetView(view_);
     const glm::ivec2 corner = view_.pixels.min, size = view_.pixels.size;
     glViewport(corner.x, corner.y, size.x, size.y);
-    glScissor(corner.x, corner.y, size.x, size.y);
-    glEnable(GL_SCISSOR_TEST);
+    // The view is drawn within the box all through, so that only what the canvases leave shown is shaded.
+    ScissorTo(view_.pixels);
     glClearColor(camera.backgroundColor.r, camera.backgroundColor.g, camera.backgroundColor.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glDisable(GL_SCISSOR_TEST);
 
     glDisable(GL_BLEND);
     glEnable(GL_CULL_FACE);
@@ -199,13 +216,18 @@ void SceneRenderer::DrawBackdrop(const MeshBatch& batch, bool hasCasters) {
         {{view.min, {view.size.x, low.y - view.min.y}}, MeshPrograms::kBackdropOutOfShadow},
         {{{view.min.x, low.y}, {low.x - view.min.x, reach->size.y}}, MeshPrograms::kBackdropOutOfShadow},
         {{{high.x, low.y}, {view.max().x - high.x, reach->size.y}}, MeshPrograms::kBackdropOutOfShadow}};
-    glEnable(GL_SCISSOR_TEST);
     for (const auto& [area, variant] : areas) {
         if (area.size.x <= 0 || area.size.y <= 0) continue;
-        glScissor(area.min.x, area.min.y, area.size.x, area.size.y);
+        ScissorTo(area);
         drawAs(variant);
     }
-    glDisable(GL_SCISSOR_TEST);
+    ScissorTo(view);
+}
+
+void SceneRenderer::ScissorTo(const Rect& area) const {
+    const Rect box = area.Intersection(shown_);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(box.min.x, box.min.y, box.size.x, box.size.y);
 }
 
 void SceneRenderer::DrawBatch(const MeshBatch& batch) {

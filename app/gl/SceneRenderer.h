@@ -16,8 +16,9 @@ public:
     SceneRenderer(TextureCache& textures, SpriteBatch& batch, TextPainter& text);
 
     bool valid() const;
-    /// `shake` shifts the picture by that fraction of the view.
-    void Draw(GLuint framebuffer, Vec2 shake);
+    /// `shake` shifts the picture by that fraction of the view. Only the pixels of `shown` are drawn, and
+    /// nothing at all when no view reaches into them: the canvases cover the rest.
+    void Draw(GLuint framebuffer, Vec2 shake, const Rect& shown);
     /// Builds one more of the shaders that the first frames did not need, and has the driver ready it by
     /// drawing a pixel of the next frame with it. False once there is nothing left to prepare.
     bool PrepareNext(GLuint framebuffer);
@@ -36,6 +37,8 @@ private:
         bool hasCasters = false;
     };
     void DrawView(const Camera& camera, const Mat4& viewProjection, const Frame& frame);
+    /// Draws only in what is shown of `area`.
+    void ScissorTo(const Rect& area) const;
     void DrawTranslucent(const Camera& camera, const Frame& frame);
     /// A plane with a gradient across the view, drawn behind the rest.
     bool IsBackdrop(const MeshBatch& batch);
@@ -51,6 +54,8 @@ private:
     ShadowMap shadows_;
     MeshPrograms programs_;
     MeshView view_;
+    /// Of the window, what the frame shows of the scene.
+    Rect shown_;
     int prepared_ = 0;
     bool flushesHalfway_ = false;
 };
