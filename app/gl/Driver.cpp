@@ -18,8 +18,13 @@ bool DrawsInSoftware() {
 
 void KeepFreedHeap() {
 #ifdef __GLIBC__
-    constexpr int kKept = 64 << 20;
-    mallopt(M_TRIM_THRESHOLD, kKept);
+    mallopt(M_TRIM_THRESHOLD, kKeptFreedHeap);
+#endif
+}
+
+void HandBackFreedHeap() {
+#ifdef __GLIBC__
+    malloc_trim(0);
 #endif
 }
 

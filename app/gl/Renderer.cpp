@@ -126,7 +126,10 @@ bool Renderer::PrepareNext() {
     }
     if (scene_.PrepareNext(samples_ == 0 ? kWindow : GLuint{sceneBuffer_})) return true;
     const bool morePictures = textures_.WarmNext(kPixelsBetweenFrames);
-    return text_.WarmNext() || morePictures;
+    if (text_.WarmNext() || morePictures) return true;
+    // The pictures and glyphs were read on threads whose heaps keep what they freed.
+    HandBackFreedHeap();
+    return false;
 }
 
 Bitmap Renderer::Capture() const {
