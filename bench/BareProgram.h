@@ -16,8 +16,18 @@ struct BareRun {
 /// named or does not answer.
 std::optional<BareRun> RunBareProgram(int frames, int samples, glm::ivec2 size, bool shaderCache = true);
 
-/// The bare program's frame rate, run before and after `measure` so that a drifting machine evens out.
-std::optional<double> BareFramesPerSecondAround(int frames, int samples, glm::ivec2 size,
-                                                const std::function<void()>& measure);
+/// The lowest and the highest of a figure taken several times.
+struct Range {
+    double low = 0, high = 0;
+    void Add(double value);
+    bool empty() const { return !taken; }
+
+private:
+    bool taken = false;
+};
+
+/// The machine's load average over the last minute, to read a ratio beside: the bare program and the game
+/// share the cores with whatever else runs.
+double LoadAverage();
 
 }  // namespace bench

@@ -45,8 +45,11 @@ double ProcessSeconds() {
     return static_cast<double>(now.tv_sec) + now.tv_nsec * 1e-9;
 }
 
-/// Steps, draws and presents at a phone's shape, waiting for every frame, beside the bare program.
+/// Steps, draws and presents at a phone's shape, waiting for every frame, in rounds of `kRoundFrames`
+/// with the bare program run before the first and after each: every round's frame rate as a ratio to the
+/// bare program's either side of it, the lowest and the highest reported.
 void DrawFrames(benchmark::State& state, HeadlessEngine& engine) {
+    constexpr int kRoundFrames = 20;
     const glm::ivec2 size = PhoneSize(static_cast<int>(state.range(0)));
     const int samples = static_cast<int>(state.range(1));
     const auto window = OpenWindow(state, size);
@@ -58,20 +61,33 @@ void DrawFrames(benchmark::State& state, HeadlessEngine& engine) {
         window->Present();
         glFinish();
     };
+    drawFrame();
     double seconds = 0, cpuSeconds = 0;
-    const auto bareFps = bench::BareFramesPerSecondAround(kBareFrames, samples, size, [&] {
-        drawFrame();
+    bench::Range ratios;
+    std::optional<bench::BareRun> bare = bench::RunBareProgram(kBareFrames, samples, size);
+    for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         const double cpuStart = ProcessSeconds();
-        for (auto _ : state) drawFrame();
-        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        cpuSeconds = ProcessSeconds() - cpuStart;
-    });
-    const double fps = static_cast<double>(state.iterations()) / seconds;
-    state.counters["fps"] = fps;
+        for (int frame = 0; frame < kRoundFrames; ++frame) drawFrame();
+        const double round = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        seconds += round;
+        cpuSeconds += ProcessSeconds() - cpuStart;
+        state.PauseTiming();
+        const std::optional<bench::BareRun> after = bench::RunBareProgram(kBareFrames, samples, size);
+        if (bare && after)
+            ratios.Add(kRoundFrames / round / ((bare->framesPerSecond + after->framesPerSecond) / 2));
+        bare = after;
+        state.ResumeTiming();
+    }
+    const double frames = static_cast<double>(state.iterations() * kRoundFrames);
+    state.counters["fps"] = frames / seconds;
     // Every thread's, the driver's included: steadier than the frame rate on a busy machine.
-    state.counters["cpu_ms"] = cpuSeconds * 1000 / static_cast<double>(state.iterations());
-    if (bareFps) state.counters["vs_bare"] = fps / *bareFps;
+    state.counters["cpu_ms"] = cpuSeconds * 1000 / frames;
+    if (!ratios.empty()) {
+        state.counters["vs_bare_low"] = ratios.low;
+        state.counters["vs_bare_high"] = ratios.high;
+    }
+    state.counters["load"] = bench::LoadAverage();
 }
 
 void ShowcaseFrame(benchmark::State& state) {
@@ -79,7 +95,7 @@ void ShowcaseFrame(benchmark::State& state) {
     app::LoadShowcase();
     DrawFrames(state, engine);
 }
-BENCHMARK(ShowcaseFrame)->ArgsProduct({{540}, {4}})->ArgNames({"width", "msaa"})->Iterations(60);
+BENCHMARK(ShowcaseFrame)->ArgsProduct({{540}, {4}})->ArgNames({"width", "msaa"})->Iterations(4);
 
 /// The largest boss board with the HUD over it, once its show is over.
 void MainSceneFrame(benchmark::State& state) {
@@ -95,7 +111,7 @@ void MainSceneFrame(benchmark::State& state) {
 BENCHMARK(MainSceneFrame)
     ->ArgsProduct({{540, 1080}, {0, 4}})
     ->ArgNames({"width", "msaa"})
-    ->Iterations(60)
+    ->Iterations(4)
     ->Unit(benchmark::kMillisecond);
 
 /// The cube shooter's tower with 600 cubes to spend, the finger down: a shot every frame, the cubes in the
@@ -114,7 +130,25 @@ void CubeShooterFrame(benchmark::State& state) {
 BENCHMARK(CubeShooterFrame)
     ->ArgsProduct({{540, 1080}, {0, 4}})
     ->ArgNames({"width", "msaa"})
-    ->Iterations(60)
+    ->Iterations(4)
+    ->Unit(benchmark::kMillisecond);
+
+/// The level map as a returning player finds it: twelve levels won, every one-time announcement behind
+/// them, the shipped configuration's features on.
+void MapFrame(benchmark::State& state) {
+    HeadlessGame game;
+    game.config = *Resources::Load<DebugRemoteConfigData>("RemoteConfig");
+    Prefs::SetInt("LastLevelFinished", 12);
+    Prefs::SetInt("CSTutorialShown", 1);
+    RemoteConfigLoader::Use(game.config);
+    game.LoadScene("MapMenu");
+    game.StepSeconds(2);
+    DrawFrames(state, game);
+}
+BENCHMARK(MapFrame)
+    ->ArgsProduct({{540, 1080}, {0, 4}})
+    ->ArgNames({"width", "msaa"})
+    ->Iterations(4)
     ->Unit(benchmark::kMillisecond);
 
 /// A menu page on which nothing moves (the settings), played in real time at the game's 30 frames a
@@ -186,6 +220,7 @@ void StartUp(benchmark::State& state) {
     std::vector<std::string> environment;
     if (!shaderCache) environment.push_back("MESA_SHADER_CACHE_DISABLE=true");
     double first = 0, playable = 0, bare = 0;
+    bench::Range firstVsBare;
     for (auto _ : state) {
         const auto lines = bench::RunProgram(command, environment, [](const std::string& line) {
             return line.find("First playable frame") != line.npos;
@@ -195,8 +230,10 @@ void StartUp(benchmark::State& state) {
         if (!firstShown || !playableShown) return state.SkipWithError("The game did not trace its start");
         first += *firstShown;
         playable += *playableShown;
-        if (const auto run = bench::RunBareProgram(2, kSamples, size, shaderCache))
+        if (const auto run = bench::RunBareProgram(2, kSamples, size, shaderCache)) {
             bare += run->firstFrameSeconds;
+            firstVsBare.Add(*firstShown / run->firstFrameSeconds);
+        }
     }
     const auto mean = [&](double total) {
         return benchmark::Counter(total / static_cast<double>(state.iterations()));
@@ -204,10 +241,12 @@ void StartUp(benchmark::State& state) {
     state.counters["first_s"] = mean(first);
     state.counters["playable_s"] = mean(playable);
     state.counters["playable_after_first_s"] = mean(playable - first);
-    if (bare > 0) {
+    if (!firstVsBare.empty()) {
         state.counters["bare_first_s"] = mean(bare);
-        state.counters["first_vs_bare"] = first / bare;
+        state.counters["first_vs_bare_low"] = firstVsBare.low;
+        state.counters["first_vs_bare_high"] = firstVsBare.high;
     }
+    state.counters["load"] = bench::LoadAverage();
 }
 BENCHMARK(StartUp)
     ->ArgsProduct({{0, 29}, {1, 0}})
