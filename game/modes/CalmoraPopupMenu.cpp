@@ -20,12 +20,19 @@ void CalmoraPopupMenu::Show(Calmora3DElement* element) {
     if (Level && R::get)
         Level->text = Localization::GetTranslation("Generic.Level") + std::to_string(R::get->CurrentLevel());
     SetActive(LevelDock.get(), false);
-    if (element->Button) {
-        const Vec2 at = element->Button->transform()->AsRect()->anchoredPosition;
-        transform()->AsRect()->anchoredPosition = {std::clamp(at.x, kMinX, kMaxX),
-                                                   std::clamp(at.y, kMinY, kMaxY)};
-    }
+    if (element->Button) PlaceBeside(element->Button->transform()->AsRect()->anchoredPosition);
     gameObject()->SetActive(true);
+}
+
+void CalmoraPopupMenu::PlaceBeside(Vec2 at) {
+    RectTransform* card = transform()->AsRect();
+    const RectTransform* screen = card->parent() ? card->parent()->AsRect() : nullptr;
+    // Near its element, but whole on the screen: an element by the edge would push the card off it.
+    const Vec2 room =
+        screen ? glm::max((screen->rect().size - card->rect().size) / 2.0f - kEdgeMargin, Vec2(0)) : Vec2(0);
+    const Vec2 low = glm::max(Vec2(kMinX, kMinY), -room);
+    const Vec2 high = glm::max(glm::min(Vec2(kMaxX, kMaxY), room), low);
+    card->anchoredPosition = glm::clamp(at, low, high);
 }
 
 void CalmoraPopupMenu::Hide() {

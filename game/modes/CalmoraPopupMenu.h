@@ -29,8 +29,12 @@ public:
 
     /// Where the popup may stand, around the middle of the screen, whatever element it is for.
     static constexpr float kMinX = -200, kMaxX = 250, kMinY = -500, kMaxY = 550;
+    /// The card keeps this far from the screen's edges.
+    static constexpr float kEdgeMargin = 30;
 
 private:
+    void PlaceBeside(Vec2 at);
+
     Ref<Calmora3DElement> _currentElement;
 };
 

@@ -30,6 +30,7 @@ void CalmoraSelectionMenu::Show(Calmora3DElement* element, bool forceSelection) 
         Raise(slot, slots[slot].chosen, slots[slot].chosen);
         if (slot < std::ssize(SelectionOutline)) SetActive(SelectionOutline[slot].get(), slots[slot].chosen);
     }
+    PlaceSlots(slots);
     SetActive(RVIcon.get(), !CalmoraSave::GetRVUnlocked(element->Index));
     gameObject()->SetActive(true);
 }
@@ -57,6 +58,7 @@ void CalmoraSelectionMenu::OnColorClicked(int index) {
         Raise(slot, slots[slot].chosen, true);
         if (slot < std::ssize(SelectionOutline)) SetActive(SelectionOutline[slot].get(), slots[slot].chosen);
     }
+    PlaceSlots(slots);
     CalmoraSave::SetSelectedColor(element->Index, index);
     if (CalmoraScreen* screen = CalmoraScreen::OfTheMenu()) screen->OnSelection(element);
     SetActive(ConfirmButton.get(), true);
@@ -74,6 +76,13 @@ void CalmoraSelectionMenu::OnRVDone(bool success) {
 void CalmoraSelectionMenu::OnConfirmClicked() {
     gameObject()->SetActive(false);
     if (CalmoraScreen* screen = CalmoraScreen::OfTheMenu()) screen->SetGroupAlpha(true);
+}
+
+void CalmoraSelectionMenu::PlaceSlots(const std::vector<ColorSlot>& slots) {
+    const std::vector<float> places = SlotPlaces(slots, SlotSpacing);
+    for (int slot = 0; slot < std::ssize(Buttons); ++slot) {
+        if (Buttons[slot]) Buttons[slot]->transform()->AsRect()->anchoredPosition.x = places[slot];
+    }
 }
 
 void CalmoraSelectionMenu::Raise(int slot, bool raised, bool animate) {

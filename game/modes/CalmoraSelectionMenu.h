@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/Prelude.h"
+#include "game/rules/PaintRules.h"
 
 namespace game {
 
@@ -21,6 +22,8 @@ public:
     Ref<GameObject> ConfirmButton;
     /// Over colour 2 until its video was watched.
     Ref<GameObject> RVIcon;
+    /// From the middle of one colour to the next along the row.
+    float SlotSpacing = 300;
 
     /// `forceSelection` right after a purchase: the choice stays until a colour is picked.
     void Show(Calmora3DElement* element, bool forceSelection);
@@ -35,6 +38,8 @@ public:
     static constexpr float kRaiseSeconds = 0.3f;
 
 private:
+    /// The colours that can be seen stand side by side, centred, whichever slot is hidden.
+    void PlaceSlots(const std::vector<ColorSlot>& slots);
     void Raise(int slot, bool raised, bool animate);
 
     Ref<Calmora3DElement> _element;

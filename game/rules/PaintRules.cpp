@@ -55,6 +55,18 @@ std::vector<ColorSlot> ColorSlotsAfterPick(int slotCount, int colorCount, int ch
     return slots;
 }
 
+std::vector<float> SlotPlaces(const std::vector<ColorSlot>& slots, float spacing) {
+    const auto shown = static_cast<float>(std::ranges::count_if(slots, &ColorSlot::shown));
+    std::vector<float> places(slots.size(), 0);
+    float next = -spacing * (shown - 1) / 2;
+    for (std::size_t index = 0; index < slots.size(); ++index) {
+        if (!slots[index].shown) continue;
+        places[index] = next;
+        next += spacing;
+    }
+    return places;
+}
+
 bool ConfirmShown(bool forceSelection, int colorCount, bool hasDefault) {
     const int pickable = hasDefault ? colorCount - 1 : colorCount;
     return !forceSelection || pickable < 1;

@@ -39,6 +39,10 @@ std::vector<ColorSlot> ColorSlots(int slotCount, int colorCount, int storedColor
 /// The colour choice once `chosen` was picked: every colour can be picked again but the chosen one.
 std::vector<ColorSlot> ColorSlotsAfterPick(int slotCount, int colorCount, int chosen);
 
+/// Where each slot stands along its row, from the row's middle: the shown slots side by side, `spacing`
+/// apart and centred, with no hole where a slot is hidden (a hidden slot gets 0).
+std::vector<float> SlotPlaces(const std::vector<ColorSlot>& slots, float spacing);
+
 /// The confirm button closes the choice. After a purchase it waits for a colour to be picked, unless no
 /// slot is left to pick from.
 bool ConfirmShown(bool forceSelection, int colorCount, bool hasDefault);

@@ -140,6 +140,7 @@ CalmoraSelectionMenu* AddColorChoice(RectTransform* screen) {
     RectTransform* sheet = AddElement(screen, "ColorChoice", {0, 40}, {1000, 600}, anchor::kBottom);
     sheet->pivot = anchor::kBottom;
     auto* menu = sheet->gameObject()->AddComponent<CalmoraSelectionMenu>();
+    menu->SlotSpacing = kSlotSpacing;
     AddRounded(sheet, 80, kSheet)->raycastTarget = true;
     AddCaption(AddElement(sheet, "Title", {0, -50}, {860, 90}, anchor::kTop), "Calmora.PickColor", 60,
                theme::kInk);

@@ -53,12 +53,22 @@ TEST_F(PaintScreens, TheIslandHalfDecoratedOffersTheNextElements) {
     StepSeconds(0.5f);
     Shoot("paint-unlock-popup");
     const Transform* popup = GameObject::Find("UnlockPopup")->transform();
+    const Rect card = ScreenRectOf(popup);
+    EXPECT_TRUE(card.min.x >= 0 && card.max().x <= 540 && card.min.y >= 0 && card.max().y <= 960)
+        << "the pond's card, by the edge of the island, stays whole on the screen";
     EXPECT_GT(CoverageOf(popup->Find("BuyButton/bg"), theme::kGreen), 0.4f);
     EXPECT_GT(CoverageOf(popup->Find("Title"), theme::kInk), 0.03f) << "its name";
 
     ASSERT_TRUE(Tap("BuyButton"));
     StepSeconds(1);
     Shoot("paint-color-choice");
+    // The first colour looks like the locked pond and is not offered: the other two close up around it.
+    const Transform* row = GameObject::Find("ColorChoice")->transform();
+    EXPECT_FALSE(IsShown(row->Find("Slots/Color0")));
+    const Rect sheet = ScreenRectOf(row), second = ScreenRectOf(row->Find("Slots/Color1")),
+               third = ScreenRectOf(row->Find("Slots/Color2"));
+    EXPECT_NEAR(second.min.x + third.max().x, 2 * sheet.min.x + sheet.size.x, 2) << "centred on the sheet";
+    EXPECT_GT(CoverageOf(row->Find("Slots/Color1/bg"), theme::kPale), 0.2f);
     ASSERT_TRUE(Tap("Color1"));
     StepSeconds(1);
     Shoot("paint-colored");

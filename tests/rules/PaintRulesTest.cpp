@@ -85,6 +85,16 @@ TEST(PaintRules, TheColourChoiceRaisesTheStoredColourUnlessItFollowsAPurchase) {
     EXPECT_THAT(ColorSlotsAfterPick(3, 3, 2), testing::ElementsAre(open, open, chosen));
 }
 
+TEST(PaintRules, TheShownColoursCloseUpAroundAHiddenSlot) {
+    const ColorSlot hidden{};
+    const ColorSlot open{true, true, false};
+    EXPECT_THAT(SlotPlaces({open, open, open}, 300), testing::ElementsAre(-300, 0, 300));
+    EXPECT_THAT(SlotPlaces({hidden, open, open}, 300), testing::ElementsAre(0, -150, 150))
+        << "after a purchase the two colours left stand centred, side by side";
+    EXPECT_THAT(SlotPlaces({open, hidden, hidden}, 300), testing::ElementsAre(0, 0, 0));
+    EXPECT_THAT(SlotPlaces({open, open, hidden}, 300), testing::ElementsAre(-150, 150, 0));
+}
+
 TEST(PaintRules, TheConfirmButtonWaitsForAPickAfterAPurchaseUnlessNothingIsLeftToPick) {
     EXPECT_TRUE(ConfirmShown(false, 3, true));
     EXPECT_FALSE(ConfirmShown(true, 3, true));
