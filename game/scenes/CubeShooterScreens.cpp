@@ -18,6 +18,10 @@ namespace {
 const Vec2 kPill(300, 110);
 const Vec2 kCardSize(860, 980);
 const Vec2 kRefillSize(330, 170);
+/// From the middle of the screen to the end panel's: its bottom stands at least 530 above the screen's.
+constexpr float kCardRise = 60;
+/// From the bottom of the screen to the middle of the refill, which stays clear of the panel above it.
+constexpr float kRefillRise = 420;
 
 /// From the height shown to the share of towers it beats. A storey of the filling variant takes many more
 /// cubes, so its towers are lower.
@@ -54,7 +58,7 @@ void AddEnding(Transform* canvas, CubeShooterCloseButton* close) {
     ending->PercentCurve = kPercentCurve;
     ending->PercentCurveFilling = kPercentCurveFilling;
 
-    RectTransform* card = AddElement(root, "Card", {0, 20}, kCardSize);
+    RectTransform* card = AddElement(root, "Card", {0, kCardRise}, kCardSize);
     AddCaption(AddCardWithTitle(card, theme::kBlue), "CubeShooter.OutOfCubes", 72);
     AddCaption(AddElement(card, "TowerHeight", {0, 230}, {760, 90}), "CubeShooter.TowerHeight", 56,
                theme::kSoftInk);
@@ -80,8 +84,8 @@ void AddHint(Transform* canvas) {
 }
 
 void AddRefill(Transform* canvas, RectTransform* destination) {
-    // Below the end panel, clear of its Home button, and above the hint.
-    RectTransform* holder = AddElement(canvas, "Refill", {-215, 400}, kRefillSize, {1, 0});
+    // Centred under the end panel, clear of its corner, and above the hint's hand.
+    RectTransform* holder = AddElement(canvas, "Refill", {0, kRefillRise}, kRefillSize, anchor::kBottom);
     auto* refill = holder->gameObject()->AddComponent<CubeShooterRVButton>();
     // Sized, not stretched: the video button lays its icon and caption out by its own size.
     RectTransform* root = AddElement(holder, "RefillRoot", {0, 0}, kRefillSize);

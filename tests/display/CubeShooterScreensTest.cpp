@@ -86,6 +86,10 @@ TEST_F(ShooterScreens, TheEndPanelTellsTheHeightAndTheRefillIsOffered) {
     EXPECT_EQ(ending.Text->text, "600m!");
     EXPECT_TRUE(FindObjectOfType<CubeShooterRVButton>()->Root->activeInHierarchy())
         << "no cube, a video ready";
+    const Rect card = ScreenRectOf(ending.Root->transform()->Find("Card"));
+    const Rect refill = ScreenRectOf(FindObjectOfType<CubeShooterRVButton>()->Root->transform());
+    EXPECT_LT(refill.max().y, card.min.y) << "the video button stands under the card, not over its corner";
+    EXPECT_NEAR(refill.min.x + refill.max().x, card.min.x + card.max().x, 2) << "centred under it";
     EXPECT_GT(Coverage(picture, Around(Vec2(270, 480), {200, 40}), Color::Rgb(0xFFFFFF)), 0.2f)
         << "the card in the middle";
 }
