@@ -1,5 +1,7 @@
 #include "game/meta/SkinHeaderButtons.h"
 
+#include <cmath>
+
 #include "game/root/RemoteConfigLoader.h"
 #include "game/root/Translator.h"
 #include "game/root/U.h"
@@ -28,6 +30,11 @@ void SkinHeaderButtons::EnableTabButtons(bool _IsEnabled) {
     SetActive(m_CubeHeaderButtonImg, true);
     Caption(m_CubeHeaderButtonText, _IsEnabled ? c_CubeHeaderText : c_DefaultHeader);
     SetActive(m_BoardHeaderButtonImg, _IsEnabled);
+    // A lone heading stands in the middle of the row; two tabs share it, one each side.
+    if (m_CubeHeaderButtonImg && m_BoardHeaderButtonImg) {
+        const float side = std::abs(m_BoardHeaderButtonImg->transform()->AsRect()->anchoredPosition.x);
+        m_CubeHeaderButtonImg->transform()->AsRect()->anchoredPosition.x = _IsEnabled ? -side : 0;
+    }
     Caption(m_BoardHeaderButtonText, _IsEnabled ? c_BoardHeaderText : c_DefaultHeader);
     for (Image* image : {m_CubeHeaderButtonImg.get(), m_BoardHeaderButtonImg.get()}) {
         if (image) image->color = m_DefaultColor;

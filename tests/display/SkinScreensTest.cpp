@@ -37,10 +37,10 @@ int PointsInHue(const Bitmap& picture, Vec2 center, Color wanted, int reach = 8)
 
 class SkinScreens : public DisplayTest {
 protected:
-    void OpenSkinMenu(int bank) {
+    void OpenSkinMenu(int bank, bool boardSkins = true) {
         Prefs::SetInt("Bank", bank);
         Prefs::SetString("BoardSkinSaveKey", R"({"m_SaveState":[1,1,0,1,0,0,1]})");
-        config.ShopRemoteConfig.IsBoardSkinEnabled = true;
+        config.ShopRemoteConfig.IsBoardSkinEnabled = boardSkins;
         RemoteConfigLoader::Use(config);
         LoadScene("MapMenu");
         ASSERT_TRUE(Tap("Tab1"));
@@ -83,6 +83,15 @@ TEST_F(SkinScreens, TheBoardTabShowsEachBoardSkinsPicture) {
     for (int dx = -60; dx <= 60; dx += 4)
         green += PointsInHue(picture, picture1 + Vec2(dx, 40), Color::Rgb(0x4CAF50), 2);
     EXPECT_GT(green, 5);
+}
+
+TEST_F(SkinScreens, WithoutBoardSkinsALoneHeadingStandsInTheMiddle) {
+    OpenSkinMenu(120, false);
+    Shoot("skin-menu-customize");
+    const Transform* heading = GameObject::Find("CubeTabButton")->transform();
+    EXPECT_FALSE(IsShown(heading->parent()->Find("BoardTabButton")));
+    EXPECT_EQ(heading->Find("Caption")->gameObject()->GetComponent<Text>()->text, "Customize");
+    EXPECT_NEAR(Middle(heading).x, 270, 2) << "centred over the list";
 }
 
 TEST_F(SkinScreens, ANewSkinTurnsInItsPopupInTheBoardsFirstColour) {
