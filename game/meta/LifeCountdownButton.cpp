@@ -37,7 +37,7 @@ Sequence LifeCountdownButton::AnimCheck() {
                 SetActive(rwButton, true);
             }
             chronoText->text = Localization::GetTranslation("Generic.FreeIn") +
-                               ShortLifeTimer(static_cast<int>(manager.GetTimer().count()));
+                               WaitText(static_cast<int>(manager.GetTimer().count()));
         } else if (previous == 0) {
             SetActive(playButton, true);
             SetActive(rwButton, false);

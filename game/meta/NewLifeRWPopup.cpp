@@ -9,13 +9,6 @@ namespace {
 
 constexpr float kCountdownSeconds = 1;
 
-/// "Free in: ", from the play button's "Free in ".
-std::string FreeInLabel() {
-    std::string label = Localization::GetTranslation("Generic.FreeIn");
-    while (!label.empty() && label.back() == ' ') label.pop_back();
-    return label + ": ";
-}
-
 }  // namespace
 
 void NewLifeRWPopup::Init() {
@@ -33,7 +26,8 @@ void NewLifeRWPopup::Show(const std::string& message, bool isKey) {
 Sequence NewLifeRWPopup::AnimCountdown() {
     while (LivesManager::get) {
         const auto left = static_cast<int>(LivesManager::get->GetTimer().count());
-        countdownText->text = FreeInLabel() + LongLifeTimer(left);
+        // In the same words and form as the play button's wait.
+        countdownText->text = Localization::GetTranslation("Generic.FreeIn") + WaitText(left);
         // Once the count is full there is nothing to wait for, nor any life to offer.
         CheckIfLivesFull();
         co_await Wait(kCountdownSeconds);

@@ -52,7 +52,7 @@ LifeRefill SpendLife(int lives, int maxLives, LifeClockTime now, int periodSecon
     return {left, timer, now + seconds(periodSeconds)};
 }
 
-std::string ShortLifeTimer(int seconds) {
+std::string WaitText(int seconds) {
     seconds = std::max(seconds, 0);
     const int hours = seconds / kSecondsPerHour;
     const int minutes = seconds / kSecondsPerMinute % kSecondsPerMinute;
@@ -62,14 +62,6 @@ std::string ShortLifeTimer(int seconds) {
     } else {
         std::snprintf(text, sizeof text, "%02d:%02d", minutes, seconds % kSecondsPerMinute);
     }
-    return text;
-}
-
-std::string LongLifeTimer(int seconds) {
-    seconds = std::max(seconds, 0);
-    char text[32];
-    std::snprintf(text, sizeof text, "%02d:%02d:%02d", seconds / kSecondsPerHour,
-                  seconds / kSecondsPerMinute % kSecondsPerMinute, seconds % kSecondsPerMinute);
     return text;
 }
 

@@ -35,9 +35,7 @@ LifeRefill RefillLives(int lives, int maxLives, std::optional<LifeClockTime> dea
 /// full, since only then was no life on its way back. `timer` is left to the next reading.
 LifeRefill SpendLife(int lives, int maxLives, LifeClockTime now, int periodSeconds, int timer);
 
-/// The play button's wait: "29:59", or "1:10:00" from an hour on. Nothing below zero.
-std::string ShortLifeTimer(int seconds);
-/// The more-lives popup's wait, two digits each: "00:29:59".
-std::string LongLifeTimer(int seconds);
+/// Every wait the game counts down reads alike: "29:59", or "1:10:00" from an hour on. Nothing below zero.
+std::string WaitText(int seconds);
 
 }  // namespace game

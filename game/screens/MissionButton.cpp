@@ -5,6 +5,7 @@
 #include "game/root/R.h"
 #include "game/root/RemoteConfigLoader.h"
 #include "game/root/U.h"
+#include "game/rules/LifeRefill.h"
 #include "game/rules/MissionCooldown.h"
 
 namespace game {
@@ -40,7 +41,7 @@ void MissionButton::Update() {
     if (timer <= 0) return Activate();
     if (!textBase || !timerText) return;
     textBase->text = Localization::GetTranslation("Generic.FreeIn") + "\n";
-    timerText->text = textBase->text + U::TimeToString(timer);
+    timerText->text = textBase->text + WaitText(static_cast<int>(timer));
 }
 
 }  // namespace game

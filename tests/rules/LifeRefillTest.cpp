@@ -80,15 +80,11 @@ TEST(LifeRefill, ThePeriodIsWholeSecondsAndAtLeastOne) {
 }
 
 TEST(LifeRefill, TheWaitReadsInMinutesUntilItTakesHours) {
-    const std::tuple<int, const char*, const char*> cases[] = {
-        {1799, "29:59", "00:29:59"},     {300, "05:00", "00:05:00"},         {0, "00:00", "00:00:00"},
-        {-5, "00:00", "00:00:00"},       {3600, "1:00:00", "01:00:00"},      {4200, "1:10:00", "01:10:00"},
-        {36000, "10:00:00", "10:00:00"}, {360000, "100:00:00", "100:00:00"},
+    const std::pair<int, const char*> cases[] = {
+        {1799, "29:59"},   {300, "05:00"},    {0, "00:00"},        {-5, "00:00"},
+        {3600, "1:00:00"}, {4200, "1:10:00"}, {36000, "10:00:00"}, {360000, "100:00:00"},
     };
-    for (const auto& [seconds, play, popup] : cases) {
-        EXPECT_EQ(ShortLifeTimer(seconds), play) << seconds;
-        EXPECT_EQ(LongLifeTimer(seconds), popup) << seconds;
-    }
+    for (const auto& [seconds, text] : cases) EXPECT_EQ(WaitText(seconds), text) << seconds;
 }
 
 }  // namespace

@@ -114,7 +114,7 @@ TEST_F(Lives, WithoutALifeThePlayButtonGivesWayToAVideoUntilOneIsBack) {
     EXPECT_EQ(TextOf("Chrono").text, "Free in 29:59");
     ASSERT_TRUE(Tap("PlusButton"));
     StepSeconds(0.1f);
-    EXPECT_EQ(TextOf("Countdown").text, "Free in: 00:29:59");
+    EXPECT_EQ(TextOf("Countdown").text, "Free in 29:59");
 
     clock.utc += 30min;
     StepSeconds(1);

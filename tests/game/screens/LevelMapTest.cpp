@@ -130,7 +130,7 @@ TEST_F(LevelMap, ACooldownThatRunsOutFreesTheMissionWhileTheMapIsOpen) {
     Prefs::SetInt("LastTimeSwipeStarted", 8 * 3600 + 2);
     OpenMap(20);
     ASSERT_TRUE(mission().onTimer);
-    EXPECT_EQ(mission().timerText->text, "Free in \n00:00:01");
+    EXPECT_EQ(mission().timerText->text, "Free in \n00:01");
     StepSeconds(1.6f);
     EXPECT_FALSE(mission().onTimer);
     EXPECT_TRUE(IsShown(mission().backgroundBase));
