@@ -27,6 +27,8 @@ void EnterYourNamePopup::Show(const std::string& /*message*/, bool isKey) {
     // The last hide faded the backdrop out, and showing does not fade it back.
     if (background) U::SetAlpha(background.get(), backAlpha);
     FullscreenPopup::Show(kTitleKey, isKey);
+    // The popup is there to type a name: the keys go to the field at once, without a tap on it first.
+    if (playerNameInputField) playerNameInputField->Select();
 }
 
 void EnterYourNamePopup::Hide(bool /*anim*/) {

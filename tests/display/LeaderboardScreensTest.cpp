@@ -41,7 +41,8 @@ TEST_F(LeaderboardPictures, TheNamePopupShowsAnInputMethodsCompositionInPlace) {
     OpenLeaderboard(350, "YOU");
     ASSERT_TRUE(Tap("EditName"));
     StepSeconds(0.6f);
-    ASSERT_TRUE(Tap("NameBox"));
+    // No tap on the box: it takes the keys from the moment the popup opens.
+    ASSERT_TRUE(page().enterYourNamePopup->playerNameInputField->isFocused());
     Input::PushText("さくら");
     Input::PushComposition({"はな", 2, 0});
     StepSeconds(0.3f);
