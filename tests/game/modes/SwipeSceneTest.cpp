@@ -76,7 +76,7 @@ TEST_F(SwipeMode, AMissionIsPlayedToItsWinThroughSwipes) {
     EXPECT_EQ(Events("game_finished").back(),
               Finished(true, static_cast<float>(manager().MovesLeft()), "90001"));
     EXPECT_EQ(hud().levelSucceededText->text, "Mission succeeded");
-    EXPECT_EQ(hud().newMissionText->text, "NEXT MISSION");
+    EXPECT_EQ(hud().newMissionText->text, "Next mission");
     EXPECT_FALSE(IsShown(ui().buttonNext));
 }
 

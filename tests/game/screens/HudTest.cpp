@@ -196,7 +196,7 @@ TEST_F(Hud, TheSettingsUnfoldWithTheirNamesAndFoldAwayAtATapOutside) {
         if (cell->gameObject()->activeSelf())
             labels.push_back(cell->Find("Label")->gameObject()->GetComponent<Text>()->text);
     }
-    EXPECT_THAT(labels, ElementsAre("Music", "Sounds", "Vibration", "Tilt", "Privacy", "Home"));
+    EXPECT_THAT(labels, ElementsAre("Music", "Sounds", "Vibration", "Board tilt", "Privacy", "Home"));
 
     // Between two of its buttons, then below it.
     const std::array<Vec3, 4> corners = card->AsRect()->GetWorldCorners();
