@@ -130,6 +130,15 @@ Item* AddItem(SkinTab& tab, SkinMenu* menu, const Rect& preview, bool earnedBySt
 
     RectTransform* locked = AddElement(card, "Locked", preview.min, preview.size);
     item->lockedSkinsHolder = locked->gameObject();
+    if (!earnedByStars) {
+        // Where a locked one is won, in the place of the buttons: the chests of the treasure room. It goes
+        // with the lock, which shows exactly while the skin is not owned.
+        RectTransform* won = AddElement(locked, "WonInChests", buttonPlace - preview.min, kButtonSize);
+        AddIcon(won, "key", {-kButtonSize.x / 2 + 46, 0}, 80, theme::kGold);
+        AddCaption(AddElement(won, "Caption", {40, 0}, {kButtonSize.x - 90, kButtonSize.y}),
+                   "Skin.FromChests", 40, theme::kSoftInk)
+            ->wrap = true;
+    }
     return item;
 }
 

@@ -83,6 +83,11 @@ TEST_F(SkinScreens, TheBoardTabShowsEachBoardSkinsPicture) {
     for (int dx = -60; dx <= 60; dx += 4)
         green += PointsInHue(picture, picture1 + Vec2(dx, 40), Color::Rgb(0x4CAF50), 2);
     EXPECT_GT(green, 5);
+    const auto& beach = *static_cast<BoardSkinItem*>(menu().m_BoardSkin->ItemOf(2));
+    const Transform* won = beach.lockedSkinsHolder->transform()->Find("WonInChests/Caption");
+    ASSERT_TRUE(won && IsShown(won)) << "a locked board says where it is won";
+    EXPECT_EQ(won->gameObject()->GetComponent<Text>()->text, "Won in the Treasure Room");
+    EXPECT_GT(CoverageOf(won, theme::kSoftInk), 0.02f);
 }
 
 TEST_F(SkinScreens, WithoutBoardSkinsALoneHeadingStandsInTheMiddle) {
