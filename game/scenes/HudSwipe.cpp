@@ -16,6 +16,8 @@ constexpr float kGoalsPanelTop = -150;
 /// The moves counter and its offer go below the goals panel.
 constexpr float kMovesDrop = 90;
 const Vec2 kWideButton(620, 160);
+/// Dark enough under the white counts when the goals stand large over the board's pale cells.
+constexpr Color kObjectiveBack = Color::Rgb(0x1C1E45, 0.75f);
 
 /// A cube seen from above: its colour, with a darker rim.
 void AddCubeIcon(Transform* objective, Color color) {
@@ -33,7 +35,7 @@ RectTransform* AddObjective(Transform* items, std::string name, Color color, boo
         burst->gameObject()->AddComponent<Rotate>()->eulerAngles = {0, 0, -90};
         burst->gameObject()->SetActive(false);
     }
-    AddRounded(AddLayer(objective, "Back"), 34, theme::kGlass);
+    AddRounded(AddLayer(objective, "Back"), 34, kObjectiveBack);
     if (isTotal) {
         AddIcon(objective, "target", {0, 24}, 74, theme::kGold);
     } else {

@@ -334,6 +334,13 @@ TEST_F(Screens, AMissionInPlayShowsItsGoalsAboveTheBoard) {
     Shoot("swipe-start");
     EXPECT_GT(CoverageOf(ui().menuIngame->transform()->Find("NewMissions"), theme::kGold), 0.05f);
     EXPECT_GT(hud.goalsMenu->transform()->localScale.x, 1.5f);
+    for (int objective = 1; objective <= 4; ++objective) {
+        const Transform* count = hud.objectives[objective]->Find("Amount");
+        const Rect area = ScreenRectOf(count);
+        // Beside the count, below its digits: the back is dark, not the board's pale cells.
+        const Color under = picture.GetPixel(area.min.x + area.size.x / 6, area.min.y + area.size.y / 10);
+        EXPECT_LT(under.r + under.g + under.b, 1.2f) << objective;
+    }
 
     PlaySwipesUntil(*this, [] { return manager().moveCount == 3; });
     StepSeconds(1);
