@@ -3,6 +3,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/store/Prefs.h"
 #include "game/root/HapticManager.h"
+#include "game/root/Localization.h"
 #include "game/root/PrefKeys.h"
 #include "game/root/R.h"
 #include "game/root/SoundManager.h"
@@ -15,7 +16,17 @@ void SettingsMenu::Init() {
     if (Prefs::GetInt(keys::kHasHaptic) == 1) haptics->SetOnInstant();
     if (R::get->hasMusic) music->SetOn();
     if (R::get->hasSfx) sfx->SetOn();
-    textVersion->text = "Game Version: " + Platform::Current().device.AppVersion();
+    ShowVersion();
+}
+
+void SettingsMenu::Awake() {
+    Localization::languageChanged.Add(this, [this] { ShowVersion(); });
+}
+
+void SettingsMenu::ShowVersion() {
+    if (textVersion)
+        textVersion->text =
+            Localization::GetTranslation("Settings.GameVersion") + Platform::Current().device.AppVersion();
 }
 
 void SettingsMenu::OnClickHaptics() {

@@ -14,11 +14,15 @@ public:
     Ref<ToggleButton> sfx;
     Ref<Text> textVersion;
 
+    void Awake() override;
     virtual void Init();
     void OnClickHaptics();
     void OnClickMusic();
     void OnClickSFX();
     void OnClickGDPR();
+
+private:
+    void ShowVersion();
 };
 
 }  // namespace game

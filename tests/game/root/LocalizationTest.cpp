@@ -1,11 +1,16 @@
 #include "game/root/Localization.h"
 
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/Resources.h"
 #include "engine/input/Input.h"
 #include "game/root/Translator.h"
 #include "tests/support/GameTest.h"
 
 namespace test {
 namespace {
+
+using Json = nlohmann::json;
 
 class Translation : public GameTest {
 protected:
@@ -66,6 +71,14 @@ TEST_F(Translation, DebugKeysCycleTheLanguageAndShowTheLongestText) {
     for (const auto& [key, text] : {std::pair{'O', "Wow"}, {'L', "Hello"}, {'L', "Wow"}, {'L', "Hello"}}) {
         PressKey(key);
         EXPECT_EQ(label->text, text) << key;
+    }
+}
+
+TEST_F(Translation, TheEnglishTextsSpellColourOneWay) {
+    const Json table = Json::parse(*ReadFile(Resources::root() / "LocData.json"));
+    for (const Json& row : table["sheetVersions"][0]["translationRows"]) {
+        const std::string english = row["translations"][0];
+        EXPECT_EQ(english.find("olor"), std::string::npos) << row["key"] << ": " << english;
     }
 }
 

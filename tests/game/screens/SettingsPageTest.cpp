@@ -1,4 +1,5 @@
 #include "game/root/HapticManager.h"
+#include "game/root/Localization.h"
 #include "game/root/SoundManager.h"
 #include "game/screens/SettingsMenu.h"
 #include "tests/game/screens/MapSceneTest.h"
@@ -63,6 +64,15 @@ TEST_F(SettingsPage, AFirstLaunchShowsHapticsOffAndPunchesTheTwoThatAreOn) {
     EXPECT_EQ(settings().sfx->toggle->localScale, Vec3(1));
     EXPECT_EQ(settings().textVersion->text, "Game Version: " + device.version);
     EXPECT_GT(settings().music->buttonPosYes.x, settings().music->buttonPosNo.x);
+}
+
+TEST_F(SettingsPage, TheVersionIsLabelledInThePlayersLanguageAndFollowsAChangeOfIt) {
+    Localization::forcedLanguage = "DE";
+    OpenSettings();
+    EXPECT_EQ(settings().textVersion->text, "Spielversion: " + device.version);
+    Localization::forcedLanguage = "JA";
+    Localization::TranslateAll();
+    EXPECT_EQ(settings().textVersion->text, "ゲームバージョン：" + device.version);
 }
 
 TEST_F(SettingsPage, EachSwitchIsStoredAndObeyedAtOnceAndAfterARestart) {
