@@ -14,6 +14,7 @@ std::unique_ptr<PrefsDatabase> database;
 std::string saveProblem;
 std::filesystem::path setAside;
 bool inTransaction = false;
+std::function<void()> commitWatcher;
 
 template <class T>
 T Get(const std::string& key, T defaultValue) {
@@ -29,13 +30,19 @@ void Check(const std::string& problem) {
     Log::Error("Preferences: ", problem, "; progress will not be saved from now on");
 }
 
+/// Checks a change the file was asked to take; one that it took outside a transaction is committed.
+void Written(const std::string& problem) {
+    Check(problem);
+    if (problem.empty() && !inTransaction && commitWatcher) commitWatcher();
+}
+
 void Set(const std::string& key, PrefValue value) {
     // Callers store what they hold every frame or second; the file hears only of changes.
     if (const auto found = values.find(key);
         found != values.end() && found->second == value && !(database && database->ReadAsOther(key)))
         return;
-    if (database) Check(database->Write(key, value));
     values[key] = std::move(value);
+    if (database) Written(database->Write(key, values[key]));
 }
 
 }  // namespace
@@ -85,13 +92,13 @@ bool Prefs::HasKey(const std::string& key) {
 
 void Prefs::DeleteKey(const std::string& key) {
     if (!values.contains(key)) return;
-    if (database) Check(database->Erase(key));
     values.erase(key);
+    if (database) Written(database->Erase(key));
 }
 
 void Prefs::DeleteAll() {
-    if (database) Check(database->EraseAll());
     values.clear();
+    if (database) Written(database->EraseAll());
 }
 
 void Prefs::Together(const std::function<void()>& writes) {
@@ -100,7 +107,11 @@ void Prefs::Together(const std::function<void()>& writes) {
     Check(refused);
     inTransaction = refused.empty();
     writes();
-    if (std::exchange(inTransaction, false)) Check(database->Commit());
+    if (std::exchange(inTransaction, false)) Written(database->Commit());
+}
+
+void Prefs::WatchCommits(std::function<void()> watcher) {
+    commitWatcher = std::move(watcher);
 }
 
 bool Prefs::CanSave() {

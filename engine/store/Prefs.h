@@ -32,6 +32,10 @@ public:
     /// Runs `writes` as one: a process killed meanwhile leaves all of them stored or none.
     static void Together(const std::function<void()>& writes);
 
+    /// `watcher` runs after each change that reached the file (a write of its own, or a whole `Together`),
+    /// when the file holds what a kill at that moment would leave. Empty to stop watching.
+    static void WatchCommits(std::function<void()> watcher);
+
     /// False once the file has refused a change, or when it could not be written from the start. The values
     /// still change in memory, so that the run goes on.
     static bool CanSave();

@@ -200,5 +200,22 @@ TEST_F(Preferences, WritesTakenTogetherSurviveAKillAllOrNotAtAll) {
     EXPECT_THAT(log.errors, IsEmpty());
 }
 
+TEST_F(Preferences, EachCommitIsHeardWithTheFileHoldingIt) {
+    Prefs::Open(file);
+    std::vector<std::string> heard;
+    Prefs::WatchCommits([&] {
+        heard.push_back(Concat(ReadStoredInt(file, "A").value_or(-1), ReadStoredInt(file, "B").value_or(-1)));
+    });
+    Prefs::SetInt("A", 1);
+    Prefs::Together([] {
+        Prefs::SetInt("A", 2);
+        Prefs::SetInt("B", 3);
+    });
+    Prefs::DeleteKey("A");
+    Prefs::WatchCommits({});
+    Prefs::SetInt("B", 4);
+    EXPECT_THAT(heard, ElementsAre("1-1", "23", "-13")) << "a transaction once, when whole";
+}
+
 }  // namespace
 }  // namespace test
