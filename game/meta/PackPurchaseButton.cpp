@@ -1,5 +1,6 @@
 #include "game/meta/PackPurchaseButton.h"
 
+#include "engine/store/Prefs.h"
 #include "game/boosters/PowerupManager.h"
 #include "game/meta/IAPShop.h"
 #include "game/root/FullscreenPopup.h"
@@ -75,19 +76,28 @@ void PackPurchaseButton::PayWithCoins() {
         ShakeForTooFewCoins(transform());
         return;
     }
-    root.AddCurrency(-packCoinPrice, false, 0);
-    OnPurchaseComplete();
+    // The price and the pack change hands at once, whatever ends the game between them.
+    Prefs::Together([&] {
+        root.AddCurrency(-packCoinPrice, false, 0);
+        Grant();
+    });
+    ShowGrant();
 }
 
 void PackPurchaseButton::OnPurchaseComplete() {
-    R& root = *R::get;
-    MainMenu* menu = MenuOfThisScene();
-    if (currencyAmount > 0) {
-        // As many coins fly in whatever the pack holds.
-        if (menu) menu->GainCoinsAnim(MainMenu::kCoinsOfTheButton);
-        root.AddCurrency(currencyAmount, false, 0);
-    }
+    Prefs::Together([this] { Grant(); });
+    ShowGrant();
+}
+
+void PackPurchaseButton::Grant() const {
+    if (currencyAmount > 0) R::get->AddCurrency(currencyAmount, false, 0);
     GrantBoosters();
+}
+
+void PackPurchaseButton::ShowGrant() {
+    MainMenu* menu = MenuOfThisScene();
+    // As many coins fly in whatever the pack holds.
+    if (currencyAmount > 0 && menu) menu->GainCoinsAnim(MainMenu::kCoinsOfTheButton);
     if (!payInCoins && menu && menu->levelPacksMenu && menu->levelPacksMenu->notEnoughCoinsPopup)
         menu->levelPacksMenu->notEnoughCoinsPopup->HideInstant();
     OnPurchaseEvent.Invoke();

@@ -41,6 +41,9 @@ public:
 private:
     bool GivesBoosters() const { return bombAmount > 0 || colorAmount > 0 || movesUpAmount > 0; }
     Sequence BuyWithVideo();
+    /// Stores what the pack holds; `ShowGrant` then shows it.
+    void Grant() const;
+    void ShowGrant();
     void GrantBoosters() const;
 
     bool watching_ = false;

@@ -1,6 +1,7 @@
 #include "game/meta/SkinItem.h"
 
 #include "engine/core/CloneMap.h"
+#include "engine/store/Prefs.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
 #include "game/meta/SkinVideo.h"
@@ -121,8 +122,11 @@ void SkinItem::OnUnlockClicked() {
 
 void SkinItem::UnlockClickedDone(bool success) {
     if (!success) return;
-    R::get->UnlockSkin(ID);
-    OnClick();
+    // The skin that the video paid for is worn from the moment it is stored.
+    Prefs::Together([this] {
+        R::get->UnlockSkin(ID);
+        OnClick();
+    });
 }
 
 void SkinItem::OnRVEverytimeClicked() {

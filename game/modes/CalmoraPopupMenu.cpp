@@ -1,5 +1,6 @@
 #include "game/modes/CalmoraPopupMenu.h"
 
+#include "engine/store/Prefs.h"
 #include "game/modes/Calmora3DElement.h"
 #include "game/modes/CalmoraElementButton.h"
 #include "game/modes/CalmoraSave.h"
@@ -45,7 +46,11 @@ void CalmoraPopupMenu::OnButtonClicked() {
     // A second tap on the way out must not buy it twice.
     if (!element || element->IsUnlocked()) return;
     if (element->Cost > CalmoraSave::PaintCollected()) return SetActive(LevelDock.get(), true);
-    CalmoraSave::SetPaintCollected(CalmoraSave::PaintCollected() - element->Cost);
+    // The paint and the element change hands at once, whatever ends the game between them.
+    Prefs::Together([&] {
+        CalmoraSave::SetPaintCollected(CalmoraSave::PaintCollected() - element->Cost);
+        CalmoraSave::SetUnlocked(element->Index);
+    });
     if (CalmoraScreen* screen = CalmoraScreen::OfTheMenu()) screen->Unlock(element);
     gameObject()->SetActive(false);
     HapticManager::Play(HapticForce::Medium);

@@ -84,7 +84,6 @@ void CalmoraScreen::OpenSelectScreen(Calmora3DElement* element, bool forceSelect
 }
 
 void CalmoraScreen::Unlock(Calmora3DElement* element) {
-    CalmoraSave::SetUnlocked(element->Index);
     if (Calmora3DHandler* handler = Calmora3DHandler::Instance()) {
         const std::vector<bool> available = handler->Availability();
         for (int index = 0; index < std::ssize(handler->Elements); ++index) {

@@ -42,7 +42,8 @@ public:
     void Hide();
     void OpenUnlockScreen(Calmora3DElement* element);
     void OpenSelectScreen(Calmora3DElement* element, bool forceSelection);
-    /// Stores the element bought, offers the elements that this brings on, and asks for its colour.
+    /// Shows the element bought (stored by the buyer with its paint), offers the elements that this brings
+    /// on, and asks for its colour.
     void Unlock(Calmora3DElement* element);
     /// The element takes its stored colour, with a burst on its button.
     void OnSelection(Calmora3DElement* element);

@@ -1,5 +1,6 @@
 #include "game/modes/CalmoraSelectionMenu.h"
 
+#include "engine/store/Prefs.h"
 #include "engine/tween/Tweens.h"
 #include "game/modes/Calmora3DElement.h"
 #include "game/modes/CalmoraSave.h"
@@ -68,9 +69,12 @@ void CalmoraSelectionMenu::OnColorClicked(int index) {
 void CalmoraSelectionMenu::OnRVDone(bool success) {
     waitingForVideo_ = false;
     if (!success || !_element) return;
-    CalmoraSave::SetRVUnlocked(_element->Index);
+    // The colour that the video paid for is worn from the moment it is stored.
+    Prefs::Together([this] {
+        CalmoraSave::SetRVUnlocked(_element->Index);
+        OnColorClicked(kVideoColor);
+    });
     SetActive(RVIcon.get(), false);
-    OnColorClicked(kVideoColor);
 }
 
 void CalmoraSelectionMenu::OnConfirmClicked() {

@@ -48,9 +48,12 @@ void R::Win() {
     if (won || lost) return;
     won = true;
     OnGameEnd.Invoke(true);
-    SaveCubeCollectedPref();
-    if (mode == Mode::SORT) WinSortBoard();
-    if (mode == Mode::SWIPE) WinSwipeBoard();
+    // The board's cubes, the mission or level won and its stars: a kill keeps all of them or none.
+    Prefs::Together([this] {
+        SaveCubeCollectedPref();
+        if (mode == Mode::SORT) WinSortBoard();
+        if (mode == Mode::SWIPE) WinSwipeBoard();
+    });
 }
 
 void R::WinSortBoard() {

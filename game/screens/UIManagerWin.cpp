@@ -1,4 +1,5 @@
 #include "engine/core/Saturating.h"
+#include "engine/store/Prefs.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/board/LevelManager.h"
 #include "game/modes/CalmoraManager.h"
@@ -235,9 +236,11 @@ void UIManager::GoToSkinMenu() {
     ReloadSceneSettings::showSkinMenuFromStart = true;
     R::CanSelectSkinWithoutRV = true;
     const int reached = SkinReachedByBank(root.m_Bank, root.settings->unlockSkinEveryXStars);
-    root.SetCurrentSkin(
-        std::clamp<int>(shownSkinIndex_.value_or(reached), 0, root.settings->skins.size() - 1));
-    if (Config::ShopRemoteConfig.RVToUnlock) root.UnlockSkin(root.currentSkin);
+    Prefs::Together([&] {
+        root.SetCurrentSkin(
+            std::clamp<int>(shownSkinIndex_.value_or(reached), 0, root.settings->skins.size() - 1));
+        if (Config::ShopRemoteConfig.RVToUnlock) root.UnlockSkin(root.currentSkin);
+    });
     GoToHome(true);
 }
 

@@ -1,5 +1,6 @@
 #include "game/screens/UnlockPackPopup.h"
 
+#include "engine/store/Prefs.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/meta/CurrencyMenuUI.h"
 #include "game/root/Localization.h"
@@ -38,9 +39,11 @@ void UnlockPackPopup::Hide(bool anim) {
 void UnlockPackPopup::OnClickOk() {
     R& root = *R::get;
     if (root.currency >= data.price) {
-        // The pack first: should anything stop half-way, the player keeps the coins rather than losing them.
-        Unlock();
-        root.AddCurrency(-data.price, false, 0);
+        // The pack and its price change hands at once, whatever ends the game between them.
+        Prefs::Together([&] {
+            Unlock();
+            root.AddCurrency(-data.price, false, 0);
+        });
         return;
     }
     if (okButton) ShakeForTooFewCoins(okButton.get());
