@@ -1,6 +1,8 @@
 #include "game/meta/ChestRoomAdapter.h"
 
+#include "engine/store/Prefs.h"
 #include "engine/tween/VisualTweens.h"
+#include "game/meta/ChestRoomKeysManager.h"
 #include "game/meta/ChestRoomView.h"
 #include "game/meta/OldGenericRewardAnimator.h"
 #include "game/meta/PopupNewBoard.h"
@@ -74,6 +76,8 @@ void ChestRoomAdapter::InitRewards() {
 }
 
 void ChestRoomAdapter::Hide() {
+    // Keys left in the row once every chest is open, or declined for none, open nothing more.
+    ChestRoomKeysManager::SetKeysInTheRoom(0);
     CancelLatestWait();
     noThanksWait_.Stop();
     SetHidden();
@@ -142,14 +146,22 @@ std::optional<int> ChestRoomAdapter::CollectReward() {
     if (_rewardsLeft.empty()) return std::nullopt;
     const RewardInfo reward = _rewardsLeft.front();
     R& root = *R::get;
-    std::optional<int> unlocked;
-    if (Config::ShopRemoteConfig.IsBoardSkinEnabled && reward.IsSkin &&
-        root.m_BoardSkinSave.IsAnySkinLocked()) {
-        unlocked = root.m_BoardSkinSave.GetLockedSkinIndexes().front();
-        root.m_BoardSkinSave.UnlockSkin(*unlocked);
+    const bool paysASkin = Config::ShopRemoteConfig.IsBoardSkinEnabled && reward.IsSkin &&
+                           root.m_BoardSkinSave.IsAnySkinLocked();
+    const std::optional<int> unlocked =
+        paysASkin ? std::optional(root.m_BoardSkinSave.GetLockedSkinIndexes().front()) : std::nullopt;
+    // The chest's key is spent with its reward: a kill leaves both or neither.
+    Prefs::Together([&] {
+        if (unlocked) {
+            root.m_BoardSkinSave.UnlockSkin(*unlocked);
+        } else {
+            AddCurrency(reward.amount);
+        }
+        ChestRoomKeysManager::SetKeysInTheRoom(ChestRoomKeysManager::KeysInTheRoom() - 1);
+    });
+    if (unlocked) {
         if (root.ui && root.ui->PopupNewBoard) root.ui->PopupNewBoard->Show(*unlocked, nullptr);
     } else {
-        AddCurrency(reward.amount);
         if (OldGenericRewardAnimator* icons = OldGenericRewardAnimator::Instance()) {
             icons->AnimateCurrency(reward.amount, std::min(reward.amount, kMostIcons), nullptr, bankIcon,
                                    kIconSize, false, true, nullptr, nullptr, 0, rewardLayer, kIconScatter);

@@ -23,6 +23,7 @@ void ChestRoomKeysManager::Awake() {
     if (_instance && _instance.get() != this) return Destroy(gameObject());
     _instance = this;
     gameObject()->DontDestroyOnLoad();
+    GiveBackTheRoomsKeys();
     // The room and the overlay stay with the first manager; a room that the settings refuse is not made.
     // The configuration is the run's, so a run without the room need not load it.
     if (!ChestRoomAdapter::IsInAB()) return;
@@ -32,6 +33,24 @@ void ChestRoomKeysManager::Awake() {
 
 int ChestRoomKeysManager::KeysCount() const {
     return Prefs::GetInt(TotalCollectedKey);
+}
+
+int ChestRoomKeysManager::KeysInTheRoom() {
+    return std::max(Prefs::GetInt(KeysInTheRoomKey), 0);
+}
+
+void ChestRoomKeysManager::SetKeysInTheRoom(int count) {
+    Prefs::SetInt(KeysInTheRoomKey, std::max(count, 0));
+}
+
+void ChestRoomKeysManager::GiveBackTheRoomsKeys() {
+    const int owed = KeysInTheRoom();
+    if (owed == 0) return;
+    Log::Info("The chest room was left with ", owed, " chests unpaid; its keys are held again");
+    Prefs::Together([owed] {
+        Prefs::SetInt(TotalCollectedKey, SaturatingAdd(std::max(Prefs::GetInt(TotalCollectedKey), 0), owed));
+        SetKeysInTheRoom(0);
+    });
 }
 
 int ChestRoomKeysManager::LastCollectedKey() const {
@@ -94,13 +113,16 @@ void ChestRoomKeysManager::TryOpenChestRoom(Action onClose) {
         if (onClose) onClose();
         return;
     }
-    Prefs::SetInt(TotalCollectedKey, 0);
     Camera* camera = Camera::main();
     const Ref<GameObject> cameraObject = camera ? camera->gameObject() : nullptr;
     if (cameraObject) cameraObject->SetActive(false);
-    room->Show([cameraObject, onClose = std::move(onClose)] {
-        if (cameraObject) cameraObject->SetActive(true);
-        if (onClose) onClose();
+    // The keys held become the room's row at once: a kill in between loses neither.
+    Prefs::Together([&] {
+        Prefs::SetInt(TotalCollectedKey, 0);
+        room->Show([cameraObject, onClose = std::move(onClose)] {
+            if (cameraObject) cameraObject->SetActive(true);
+            if (onClose) onClose();
+        });
     });
 }
 

@@ -13,6 +13,10 @@ class ChestRoomKeysManager : public Component {
 public:
     static constexpr char TotalCollectedKey[] = "Zorvex_Total_Collected_Key";
     static constexpr char LasCollectedKeyLevel[] = "Zorvex_Last_Collected_Key_Level";
+    /// The keys that an open room still owes chests for: those of its row and those of chests still
+    /// opening. Stored with each payout, so that a room cut short by a kill or a quit gives them back as
+    /// keys held at the next launch.
+    static constexpr char KeysInTheRoomKey[] = "Zorvex_Keys_In_The_Room";
 
     // Authored with the module: the room, the key that boards carry, and the overlay of the keys held.
     Prefab _chestRoomPanel;
@@ -32,6 +36,8 @@ public:
     int LevelsToWait() const;
     bool HasEnoughKey() const { return KeysCount() >= keysNeededToOpen; }
     bool ShouldSpawnKey(int currentLevel) const;
+    static int KeysInTheRoom();
+    static void SetKeysInTheRoom(int count);
 
     /// May put a key on a board that is being set up.
     void Init(Level& level);
@@ -45,6 +51,10 @@ public:
 
 protected:
     void Awake() override;
+
+private:
+    /// What a room cut short still owed becomes keys held again.
+    static void GiveBackTheRoomsKeys();
 
 private:
     static inline Ref<ChestRoomKeysManager> _instance;

@@ -4,6 +4,7 @@
 #include "game/meta/Chest.h"
 #include "game/meta/ChestArea.h"
 #include "game/meta/ChestRoomAdapter.h"
+#include "game/meta/ChestRoomKeysManager.h"
 #include "game/meta/KeyArea.h"
 #include "game/meta/OldGenericRewardAnimator.h"
 #include "game/meta/PopupNewBoard.h"
@@ -27,11 +28,15 @@ void ChestRoomView::OnOpen() {
                                     : room->BestReward().sprite;
     bestRewardArea->SetUp({picture}, kWhite);
     coins->text = std::to_string(root.m_Bank);
-    FillUpKeys();
+    keyArea->SetKeys(keysMax);
+    ChestRoomKeysManager::SetKeysInTheRoom(keyArea->AvailableKeys());
 }
 
 void ChestRoomView::FillUpKeys() {
+    const int before = keyArea->AvailableKeys();
     keyArea->SetKeys(keysMax);
+    ChestRoomKeysManager::SetKeysInTheRoom(ChestRoomKeysManager::KeysInTheRoom() + keyArea->AvailableKeys() -
+                                           before);
 }
 
 void ChestRoomView::UseAKey(Chest& chest) {

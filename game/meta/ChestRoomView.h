@@ -30,8 +30,9 @@ public:
     Ref<engine::Text> coins;
     Ref<ChestRoomAdapter> room;
 
-    /// Every chest closed and a full row of keys.
+    /// Every chest closed and a full row of keys, which the room then owes.
     void OnOpen();
+    /// The keys that the row gains are owed too.
     void FillUpKeys();
     /// Spends a key on the chest, which then opens.
     void UseAKey(Chest& chest);

@@ -10,6 +10,11 @@ bool KeyArea::IsAKeyAvailable() const {
     return std::ranges::any_of(keys, [](const Ref<KeyVisual>& key) { return key && key->isKeyEnable; });
 }
 
+int KeyArea::AvailableKeys() const {
+    return static_cast<int>(
+        std::ranges::count_if(keys, [](const Ref<KeyVisual>& key) { return key && key->isKeyEnable; }));
+}
+
 bool KeyArea::UseAKey() {
     for (KeyVisual* key : keys) {
         if (!key || !key->CanBeDisable()) continue;

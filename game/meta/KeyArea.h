@@ -15,6 +15,7 @@ public:
     std::vector<Ref<KeyVisual>> keys;
 
     bool IsAKeyAvailable() const;
+    int AvailableKeys() const;
     /// Spends the first key that can still open a chest; false when none can.
     bool UseAKey();
     /// Makes spent keys available again, `count` of them, and adds keys when the row is too short.
