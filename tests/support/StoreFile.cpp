@@ -76,6 +76,37 @@ void WriteStoredInt(const std::filesystem::path& file, const std::string& key, l
                key + "', " + std::to_string(value) + ")");
 }
 
+std::map<std::string, std::string> ReadStore(const std::filesystem::path& file) {
+    sqlite3* connection = OpenFile(file);
+    sqlite3_stmt* statement = nullptr;
+    std::map<std::string, std::string> values;
+    if (sqlite3_prepare_v2(connection, "SELECT key, value FROM prefs WHERE value IS NOT NULL", -1, &statement,
+                           nullptr) == SQLITE_OK) {
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            values[reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))] =
+                reinterpret_cast<const char*>(sqlite3_column_text(statement, 1));
+        }
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close(connection);
+    return values;
+}
+
+void CopyStore(const std::filesystem::path& file, const std::filesystem::path& copy) {
+    std::filesystem::remove(copy);
+    sqlite3* connection = OpenFile(file);
+    sqlite3_stmt* statement = nullptr;
+    int status = sqlite3_prepare_v2(connection, "VACUUM INTO ?", -1, &statement, nullptr);
+    if (status == SQLITE_OK) {
+        sqlite3_bind_text(statement, 1, copy.c_str(), -1, SQLITE_TRANSIENT);
+        status = sqlite3_step(statement);
+    }
+    assert(status == SQLITE_DONE);
+    (void)status;
+    sqlite3_finalize(statement);
+    sqlite3_close(connection);
+}
+
 StoreFaults::StoreFaults(Fault chosen) {
     fault = chosen;
     system = sqlite3_vfs_find(nullptr);
