@@ -21,6 +21,7 @@ public:
     void Set(std::string_view uniform, float value) { glUniform1f(Locate(uniform), value); }
     void Set(std::string_view uniform, Vec2 value) { glUniform2fv(Locate(uniform), 1, &value.x); }
     void Set(std::string_view uniform, Vec3 value) { glUniform3fv(Locate(uniform), 1, &value.x); }
+    void Set(std::string_view uniform, glm::ivec4 value) { glUniform4iv(Locate(uniform), 1, &value.x); }
     void Set(std::string_view uniform, Color value) {
         glUniform4f(Locate(uniform), value.r, value.g, value.b, value.a);
     }

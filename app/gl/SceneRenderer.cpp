@@ -53,7 +53,7 @@ SceneRenderer::SceneRenderer(TextureCache& textures, SpriteBatch& batch, TextPai
 }
 
 bool SceneRenderer::valid() const {
-    return shadows_.valid() && programs_.valid();
+    return shadows_.valid() && programs_.valid() && outlines_.valid();
 }
 
 void SceneRenderer::Draw(GLuint framebuffer, Vec2 shake, const Rect& shown) {
@@ -116,12 +116,13 @@ void SceneRenderer::Draw(GLuint framebuffer, Vec2 shake, const Rect& shown) {
     clearUnviewed();
     const Mat4 shaken = glm::translate(Mat4(1), Vec3(2.0f * shake, 0));
     for (const Camera* camera : cameras)
-        DrawView(*camera, shaken * camera->projectionMatrix() * camera->viewMatrix(), frame);
+        DrawView(framebuffer, *camera, shaken * camera->projectionMatrix() * camera->viewMatrix(), frame);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_DEPTH_TEST);
 }
 
-void SceneRenderer::DrawView(const Camera& camera, const Mat4& viewProjection, const Frame& frame) {
+void SceneRenderer::DrawView(GLuint framebuffer, const Camera& camera, const Mat4& viewProjection,
+                             const Frame& frame) {
     const Light* sun = Sun();
     view_ = {viewProjection,
              camera.transform()->position(),
@@ -140,16 +141,18 @@ void SceneRenderer::DrawView(const Camera& camera, const Mat4& viewProjection, c
 
     glDisable(GL_BLEND);
     glEnable(GL_CULL_FACE);
-    std::size_t triangles = 0, drawn = 0;
-    for (const MeshBatch& batch : frame.solids) triangles += batch.triangles();
-    bool flushed = !flushesHalfway_ || triangles == 0;
-    for (const MeshBatch& batch : frame.solids) {
-        if (!flushed && 2 * drawn >= triangles) {
-            glFlush();
-            flushed = true;
-        }
-        drawn += batch.triangles();
-        IsBackdrop(batch) ? DrawBackdrop(batch, frame.hasCasters) : DrawBatch(batch);
+    if (camera.outlines) {
+        // Over the solid meshes only: what is translucent, clouds, sparks and words, has no edges to draw,
+        // and the hatching of what dissolves would draw one round every hole; it goes after the lines.
+        std::vector<MeshBatch> solids = frame.solids;
+        const auto hatched = std::ranges::stable_partition(solids, [](const MeshBatch& batch) {
+            return batch.variant != MeshPrograms::kDissolve && batch.variant != MeshPrograms::kDissolved;
+        });
+        DrawSolids({solids.begin(), hatched.begin()}, frame.hasCasters, flushesHalfway_);
+        outlines_.Draw(framebuffer, view_.pixels, camera);
+        DrawSolids(hatched, frame.hasCasters, false);
+    } else {
+        DrawSolids(frame.solids, frame.hasCasters, flushesHalfway_);
     }
 
     glEnable(GL_BLEND);
@@ -158,6 +161,20 @@ void SceneRenderer::DrawView(const Camera& camera, const Mat4& viewProjection, c
     DrawTranslucent(camera, frame);
     batch_.Flush();
     glDepthMask(GL_TRUE);
+}
+
+void SceneRenderer::DrawSolids(std::span<const MeshBatch> solids, bool hasCasters, bool inHalves) {
+    std::size_t triangles = 0, drawn = 0;
+    for (const MeshBatch& batch : solids) triangles += batch.triangles();
+    bool flushed = !inHalves || triangles == 0;
+    for (const MeshBatch& batch : solids) {
+        if (!flushed && 2 * drawn >= triangles) {
+            glFlush();
+            flushed = true;
+        }
+        drawn += batch.triangles();
+        IsBackdrop(batch) ? DrawBackdrop(batch, hasCasters) : DrawBatch(batch);
+    }
 }
 
 void SceneRenderer::DrawTranslucent(const Camera& camera, const Frame& frame) {

@@ -2,6 +2,7 @@
 
 #include "app/gl/MeshBatches.h"
 #include "app/gl/MeshPrograms.h"
+#include "app/gl/OutlinePass.h"
 #include "app/gl/ShadowMap.h"
 #include "app/gl/TextPainter.h"
 #include "engine/render/Camera.h"
@@ -36,9 +37,11 @@ private:
         std::vector<std::vector<MeshBatch>> translucent;
         bool hasCasters = false;
     };
-    void DrawView(const Camera& camera, const Mat4& viewProjection, const Frame& frame);
+    void DrawView(GLuint framebuffer, const Camera& camera, const Mat4& viewProjection, const Frame& frame);
     /// Draws only in what is shown of `area`.
     void ScissorTo(const Rect& area) const;
+    /// `inHalves` hands them to the driver in two halves.
+    void DrawSolids(std::span<const MeshBatch> solids, bool hasCasters, bool inHalves);
     void DrawTranslucent(const Camera& camera, const Frame& frame);
     /// A plane with a gradient across the view, drawn behind the rest.
     bool IsBackdrop(const MeshBatch& batch);
@@ -56,6 +59,7 @@ private:
     MeshView view_;
     /// Of the window, what the frame shows of the scene.
     Rect shown_;
+    OutlinePass outlines_;
     int prepared_ = 0;
     bool flushesHalfway_ = false;
 };

@@ -24,7 +24,7 @@ void AddScene(Digest& digest) {
     for (const Camera* camera : Camera::All()) {
         digest << camera->transform()->worldMatrix() << camera->orthographic << camera->fieldOfView
                << camera->orthographicSize << camera->nearClipPlane << camera->farClipPlane
-               << camera->backgroundColor << camera->viewport << camera->depth;
+               << camera->backgroundColor << camera->viewport << camera->depth << camera->outlines;
     }
     for (const Light* light : Light::All()) {
         digest << light->transform()->rotation() << light->color << light->intensity << light->shadows

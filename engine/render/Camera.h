@@ -18,6 +18,8 @@ struct CameraSettings {
     Rect viewport{Vec2(0), Vec2(1)};
     /// Cameras draw in rising order.
     int depth = 0;
+    /// Dark lines where the solid surfaces of the view break off or fold: along silhouettes and edges.
+    bool outlines = false;
 };
 
 /// Looks along its object's z axis. The z of a screen or viewport point is its distance along that axis.

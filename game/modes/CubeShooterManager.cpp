@@ -126,7 +126,11 @@ void CubeShooterManager::Wake() {
     const R& root = *R::get;
     FastVersion = root.cubesCollected() >= ShotPace::kFastVersionCubes;
     IsFillingVersion = RemoteConfigLoader::CubeShooterConfig.IsFilling;
-    if (!IsFillingVersion) CubeNeededPerElement = 1;
+    if (!IsFillingVersion) {
+        CubeNeededPerElement = 1;
+        // The plain variant shows its tower without the outlines.
+        if (Camera) Camera->outlines = false;
+    }
     CubeNeededPerElement = std::max(CubeNeededPerElement, 1);
 
     if (Data) Data->Init();

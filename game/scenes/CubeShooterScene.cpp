@@ -89,6 +89,8 @@ Camera* AddCamera(const Model* tower) {
     camera->nearClipPlane = 0.3f;
     camera->farClipPlane = 300;
     camera->backgroundColor = kSkyBottom;
+    // The tower is drawn outlined, as a toy is; the plain variant's manager switches it off.
+    camera->outlines = true;
 
     MeshRenderer* sky =
         MeshRenderer::Create("Sky", object->transform(), MeshShape::Plane,

@@ -63,6 +63,18 @@ TEST_F(ShooterScreens, TheTowerMidGame) {
     EXPECT_LT(Coverage(picture, Around(Vec2(middle), Vec2(20)), Color::Rgb(0xC9ECFF)), 0.05f);
 }
 
+TEST_F(ShooterScreens, TheFastTowerMidGame) {
+    Enter(600, true, 3);
+    StepSeconds(2);
+    Press(Screen::size() * Vec2(0.5f, 0.55f));
+    StepSeconds(2);
+    Shoot("shooter-fast");
+    Release();
+    const CubeShooterManager& shooter = *CubeShooterManager::Instance();
+    EXPECT_TRUE(shooter.FastVersion);
+    EXPECT_LE(shooter.IdleCubes(), 2u) << "a shot every frame: the launcher's cubes are all in the air";
+}
+
 TEST_F(ShooterScreens, ThePlainTowerMidGame) {
     Enter(400, false, 3);
     StepSeconds(2);

@@ -77,6 +77,19 @@ TEST_F(CubeShooterPlay, ThePlainTowerSpendsEveryCubeAndPaysEveryFourthStoreyThen
     EXPECT_EQ(Cubes(), 0);
 }
 
+TEST_F(CubeShooterPlay, TheTowerIsDrawnOutlinedExceptInThePlainVariant) {
+    const struct {
+        int cubes;
+        bool filling;
+        bool outlined;
+    } variants[] = {{120, false, false}, {120, true, true}, {600, true, true}, {600, false, false}};
+    for (const auto& [cubes, filling, outlined] : variants) {
+        Enter(cubes, filling);
+        EXPECT_EQ(shooter().FastVersion, cubes >= 500);
+        EXPECT_EQ(Camera::main()->outlines, outlined) << cubes << " cubes, filling " << filling;
+    }
+}
+
 TEST_F(CubeShooterPlay, AFilledStoreyPaysEachBlockOneToThreeStarsAndTenForTheStorey) {
     Prefs::SetInt("Bank", 0);
     Enter(0, true);
