@@ -8,6 +8,9 @@
 #include "bench/ChildProcess.h"
 #include "engine/assets/Resources.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "game/modes/CubeShooterManager.h"
+#include "game/modes/CubeShooterSave.h"
 #include "game/root/RemoteConfigLoader.h"
 #include "tests/support/HeadlessGame.h"
 
@@ -115,7 +118,8 @@ BENCHMARK(MainSceneFrame)
     ->Unit(benchmark::kMillisecond);
 
 /// The cube shooter's tower with 600 cubes to spend, the finger down: a shot every frame, the cubes in the
-/// air and the blocks dissolving as they fill.
+/// air and the blocks dissolving as they fill; drawn outlined, as shipped, and without, for what the outlines
+/// cost.
 void CubeShooterFrame(benchmark::State& state) {
     HeadlessGame game;
     game.config = *Resources::Load<DebugRemoteConfigData>("RemoteConfig");
@@ -125,9 +129,45 @@ void CubeShooterFrame(benchmark::State& state) {
     game.LoadScene("CubeShooter");
     game.Press(Screen::size() / 2.0f);
     game.StepSeconds(3);
+    Camera::main()->outlines = state.range(2) != 0;
     DrawFrames(state, game);
 }
 BENCHMARK(CubeShooterFrame)
+    ->ArgsProduct({{540, 1080}, {0, 4}, {1, 0}})
+    ->ArgNames({"width", "msaa", "outlines"})
+    ->Iterations(60)
+    ->Unit(benchmark::kMillisecond);
+
+/// The tower as a player who keeps coming back sees it: many storeys finished, the camera raised with them,
+/// and a long spell of shooting behind, which has filled three storeys more, so that the storeys below stand
+/// finished in view and every cube of the launcher is in the air.
+void TallTowerFrame(benchmark::State& state) {
+    constexpr int kStoreysBuilt = 8;
+    constexpr int kStoreysShot = 3;
+    constexpr int kLongestSpell = 300 * 60;
+    HeadlessGame game;
+    game.config = *Resources::Load<DebugRemoteConfigData>("RemoteConfig");
+    Prefs::SetInt("LastLevelFinished", 29);
+    Prefs::SetInt("CubesCollected", 5000);
+    CubeShooterSave::SetPatternsCompleted(kStoreysBuilt);
+    CubeShooterSave::SetPreviousPatternID(2);
+    CubeShooterSave::SetCurrentPatternID(4);
+    CubeShooterSave::SetNextPatternID(1);
+    RemoteConfigLoader::Use(game.config);
+    game.LoadScene("CubeShooter");
+    game.Press(Screen::size() / 2.0f);
+    const int spell = game.FramesUntil(
+        [] { return CubeShooterSave::PatternsCompleted() >= kStoreysBuilt + kStoreysShot; }, kLongestSpell);
+    if (spell == HeadlessGame::kNever) return state.SkipWithError("The tower did not rise");
+    // Until the camera has come up with the last storey.
+    game.StepSeconds(2);
+    const CubeShooterManager& shooter = *CubeShooterManager::Instance();
+    state.counters["spell_s"] = static_cast<double>(spell) * HeadlessGame::kFrame;
+    state.counters["in_air"] =
+        static_cast<double>(shooter.PooledCube) - static_cast<double>(shooter.IdleCubes());
+    DrawFrames(state, game);
+}
+BENCHMARK(TallTowerFrame)
     ->ArgsProduct({{540, 1080}, {0, 4}})
     ->ArgNames({"width", "msaa"})
     ->Iterations(4)
